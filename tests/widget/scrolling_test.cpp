@@ -43,6 +43,9 @@ TEST_F(ScrollingTest, EachViewHasItsOwnRangeAndMaximum)
         EXPECT_TRUE(form->HorzScrollBar().IsScrollBarVisible());
         EXPECT_TRUE(form->VertScrollBar().IsScrollBarVisible());
         EXPECT_EQ(form->clientArea()->size(), QSize(1280 - t, 976 - t));
+        // Each bar stops short of the other: the corner square stays free.
+        EXPECT_EQ(bar(Qt::Horizontal)->geometry(), QRect(0, 976 - t, 1280 - t, t));
+        EXPECT_EQ(bar(Qt::Vertical)->geometry(), QRect(1280 - t, 0, t, 976 - t));
         form->setScrollPosition(Axis::Horizontal, 100000);
         form->setScrollPosition(Axis::Vertical, 100000);
         EXPECT_EQ(position(), QPoint(view.horizontal - (1280 - t), view.vertical - (976 - t)));
@@ -193,8 +196,11 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
     click(form->SpeedButton1);
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     const QPoint there = position();
-    wheelOver(form->Image1);
-    EXPECT_EQ(position(), there);
+    for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
+                            static_cast<QWidget*>(bar(Qt::Horizontal)), static_cast<QWidget*>(form.get())}) {
+        wheelOver(target);
+        EXPECT_EQ(position(), there) << target->objectName().toStdString();
+    }
     // Keys act inside the focused box only.
     QTest::keyClick(form.get(), Qt::Key_PageDown);
     QTest::keyClick(form.get(), Qt::Key_End);

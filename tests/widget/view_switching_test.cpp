@@ -79,6 +79,8 @@ TEST_F(MainFormTest, NewViewIsShownBeforeTheOldOneIsHidden)
         std::vector<std::string> order;
     } cases[] = {
         {1, 2, {"show Image2", "hide Image1"}},
+        {1, 3, {"show Panel2", "hide Image1"}},
+        {2, 1, {"show Image1", "hide Image2"}},
         {2, 3, {"show Panel2", "hide Image2"}},
         {3, 1, {"show Image1", "hide Panel2"}},
         {3, 2, {"show Image2", "hide Panel2"}},
