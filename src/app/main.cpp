@@ -1,8 +1,8 @@
 // The program's entry: bring up the toolkit, build the main window from its
 // stored description, run the message loop, and end with the exit code.
 
-#include "toolkit/application.h"
-#include "toolkit/error_report.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/error_report.h"
 #include "ui/Unit1.h"
 
 using tcm::toolkit::Application;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/form.h"
-#include "toolkit/image.h"
-#include "toolkit/memo.h"
-#include "toolkit/panel.h"
-#include "toolkit/speed_button.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/speed_button.h"
 
 namespace tcm::ui {
 

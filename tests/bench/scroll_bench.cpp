@@ -2,7 +2,7 @@
 // strip painted) against a full repaint of the client area, in the real
 // window on the offscreen platform, alternating, in one run.
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ int main(int, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tcm::toolkit::TApplication application(argv[0]);
     tcm::ui::TForm1 form;
-    form.loadDescription();
+    tcm::toolkit::loadDescription(form);
     form.resize(1280, 976);
     form.show();
     QApplication::setActiveWindow(&form);

@@ -3,8 +3,8 @@
 // and a full repaint of a chart from 32-bit pixels against 24-bit pixels.
 
 #include "graphics/jpeg_image.h"
-#include "toolkit/application.h"
-#include "toolkit/raster_drawing.h"
+#include "toolkit/application/application.h"
+#include "toolkit/pictures/raster_drawing.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ int main(int, char** argv)
     const long before = statusKiB("VmRSS:");
     {
         tcm::ui::TForm1 form;
-        form.loadDescription();
+        tcm::toolkit::loadDescription(form);
         form.resize(1280, 976);
         form.show();
         form.grab();

@@ -1,7 +1,8 @@
-#include "toolkit/form.h"
-#include "toolkit/image.h"
-#include "toolkit/memo.h"
-#include "toolkit/panel.h"
+#include "toolkit/application/form_loader.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/panel.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
 {
     ASSERT_EQ(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), 96);
     TScaledForm form;
-    form.loadDescription();
+    toolkit::loadDescription(form);
     ASSERT_EQ(QFontMetrics(form.font()).height(), 13);
     EXPECT_EQ(form.font().pixelSize(), 11);  // same density: the font is not touched
     EXPECT_EQ(boundsOf(form.Panel1), (Bounds{13, 26, 130, 65}));
@@ -60,7 +61,7 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
 TEST(DisplayScaling, FontFollowsPixelsPerInchThenLayoutFollowsTheFont)
 {
     TDenseForm form;
-    form.loadDescription();
+    toolkit::loadDescription(form);
     EXPECT_EQ(form.font().pixelSize(), 11);  // -22 * 96 / 192
     EXPECT_EQ(QFontMetrics(form.font()).height(), 13);
     EXPECT_EQ(boundsOf(form.Panel1), (Bounds{13, 26, 130, 65}));  // by 13/26

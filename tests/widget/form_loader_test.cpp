@@ -1,9 +1,11 @@
-#include "toolkit/exceptions.h"
-#include "toolkit/form.h"
-#include "toolkit/form_loader.h"
-#include "toolkit/image.h"
-#include "toolkit/panel.h"
-#include "toolkit/speed_button.h"
+#include "toolkit/rules/exceptions.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/handlers.h"
+#include "toolkit/application/form_loader.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/speed_button.h"
+#include "ui/Unit1.h"
 
 #include "graphics/graphic_error.h"
 #include "graphics/picture_value.h"
@@ -41,6 +43,27 @@ public slots:
     }
 };
 
+// Methods of every style; only public ones taking the sender alone are handlers.
+class THandlerStyles : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void Invokable(QObject*) {}
+
+public slots:
+    void First(QObject*) {}
+    void second(QObject *) {}
+    void TwoArguments(QObject*, int) {}
+    void NoArgument() {}
+    void WrongType(QWidget*) {}
+
+signals:
+    void Signal(QObject* Sender);
+
+protected slots:
+    void Hidden(QObject*) {}
+};
+
 namespace {
 
 using stream::ObjectRecord;
@@ -65,10 +88,20 @@ ObjectRecord description()
                         {panel, image}};
 }
 
+TEST(FormLoader, HandlersAreThePublicMethodsTakingTheSenderAlone)
+{
+    const std::vector<std::string> expected{"First", "second", "Invokable"};
+    EXPECT_EQ(toolkit::handlerNames(THandlerStyles::staticMetaObject), expected);
+    EXPECT_EQ(toolkit::handlerNames(ui::TForm1::staticMetaObject),
+              (std::vector<std::string>{"SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click"}));
+    EXPECT_TRUE(toolkit::findHandler(THandlerStyles::staticMetaObject, "second").isValid());
+    EXPECT_FALSE(toolkit::findHandler(THandlerStyles::staticMetaObject, "Hidden").isValid());
+}
+
 TEST(FormLoader, BuildsControlsBindsFieldsAndHandlers)
 {
     TLoaderForm form;
-    toolkit::FormLoader(form, *form.clientArea()).load(description());
+    toolkit::FormLoader(form).load(description());
     ASSERT_NE(form.Panel1, nullptr);
     ASSERT_NE(form.SpeedButton1, nullptr);
     ASSERT_NE(form.Image1, nullptr);
@@ -107,7 +140,7 @@ TEST(FormLoader, PictureOfAnUnknownClassLeavesTheControlEmptyWithoutAMessage)
     ObjectRecord r = description();
     r.children[1].properties.push_back({"Picture.Data", Value::binary(metafile)});
     TLoaderForm form;
-    toolkit::FormLoader(form, *form.clientArea()).load(r);
+    toolkit::FormLoader(form).load(r);
     EXPECT_EQ(form.Image1->picture(), nullptr);
 }
 
@@ -153,7 +186,7 @@ TEST(FormLoader, RejectsWhatTheWindowCannotTakeWithAClearMessage)
         c.damage(r);
         TLoaderForm form;
         try {
-            toolkit::FormLoader(form, *form.clientArea()).load(r);
+            toolkit::FormLoader(form).load(r);
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const toolkit::Exception& e) {
             EXPECT_EQ(e.message(), c.message) << c.name;
@@ -173,7 +206,7 @@ TEST(FormLoader, MissingOrDamagedDescriptionFailsTheWindow)
 {
     TNoSuchForm missing;
     try {
-        missing.loadDescription();
+        toolkit::loadDescription(missing);
         ADD_FAILURE() << "loaded";
     } catch (const toolkit::EResNotFound& e) {
         EXPECT_EQ(e.message(), "Resource TNoSuchForm not found");
@@ -182,7 +215,7 @@ TEST(FormLoader, MissingOrDamagedDescriptionFailsTheWindow)
     // The test executable embeds a truncated description under TBROKENFORM.
     TBrokenForm broken;
     try {
-        broken.loadDescription();
+        toolkit::loadDescription(broken);
         ADD_FAILURE() << "loaded";
     } catch (const toolkit::EReadError& e) {
         EXPECT_NE(e.message().find("offset"), std::string::npos) << e.message();

@@ -6,13 +6,13 @@
 #include "main_form_fixture.h"
 
 #include "graphics/bitmap_reader.h"
-#include "toolkit/application.h"
-#include "toolkit/exceptions.h"
-#include "toolkit/form.h"
-#include "toolkit/form_loader.h"
-#include "toolkit/program_icon.h"
-#include "toolkit/property_values.h"
-#include "toolkit/speed_button.h"
+#include "toolkit/application/application.h"
+#include "toolkit/rules/exceptions.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/application/form_loader.h"
+#include "toolkit/application/program_icon.h"
+#include "toolkit/controls/property_setters.h"
+#include "toolkit/controls/speed_button.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -190,7 +190,7 @@ std::string loadError(const stream::Value& glyph)
 {
     TGlyphForm form;
     try {
-        toolkit::FormLoader(form, *form.clientArea()).load(glyphWindow(glyph));
+        toolkit::FormLoader(form).load(glyphWindow(glyph));
     } catch (const toolkit::EReadError& e) {
         return e.message();
     }
@@ -218,7 +218,7 @@ TEST(GlyphValues, UnreadableGlyphsFailTheWindowNamingButtonAndProperty)
 TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
 {
     TGlyphForm form;
-    toolkit::FormLoader(form, *form.clientArea()).load(glyphWindow(stream::Value::binary(Bytes{0, 0, 0, 0})));
+    toolkit::FormLoader(form).load(glyphWindow(stream::Value::binary(Bytes{0, 0, 0, 0})));
     toolkit::TSpeedButton* b = form.SpeedButton1;
     b->loaded();
     EXPECT_TRUE(b->glyph().empty());
@@ -233,22 +233,22 @@ TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
 TEST(GlyphValues, ReadingAGlyphDropsTheMaskedImageMadeBefore)
 {
     TGlyphForm form;
-    toolkit::FormLoader(form, *form.clientArea())
+    toolkit::FormLoader(form)
         .load(glyphWindow(stream::Value::binary(glyphValue(bitmapFile(4, 3, 0x102030, 0xFFFFFF)))));
     toolkit::TSpeedButton* b = form.SpeedButton1;
-    EXPECT_TRUE(b->maskedGlyph().isNull());  // made only once loading has finished
-    b->loaded();
-    ASSERT_EQ(b->maskedGlyph().size(), QSize(4, 3));
+    ASSERT_EQ(b->maskedGlyph().size(), QSize(4, 3));  // made once loading has finished
     EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 2)), 0);  // the bottom-left pixel's colour
     EXPECT_EQ(b->maskedGlyph().pixel(0, 0), 0xFF102030u);
 
     // A top-down file: its bottom-left pixel is the last one stored.
     const Bytes topDown = glyphValue(bitmapFile(5, -2, 0x405060, 0x010101));
     toolkit::LoadContext context(form);
-    toolkit::TSpeedButton::classInfo().findProperty("Glyph.Data")->set(*b, stream::Value::binary(topDown), context);
+    b->startLoading();
+    toolkit::TSpeedButton::classInfo().findSetter("Glyph.Data")->apply(
+        *b, stream::Value::binary(topDown), *toolkit::speedButtonVocabulary().find("Glyph.Data"), context);
     EXPECT_TRUE(b->maskedGlyph().isNull());
     EXPECT_EQ(b->glyph().width(), 5);
-    b->loaded();
+    b->finishLoading();
     EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 1)), 0);
     EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(1, 1)), 255);
 }

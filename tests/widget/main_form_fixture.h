@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/application/form_loader.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ protected:
     void open(int clientWidth, int clientHeight)
     {
         form = std::make_unique<ui::TForm1>();
-        form->loadDescription();
+        toolkit::loadDescription(*form);
         form->setWindowState(toolkit::WindowState::Normal);
         form->resize(clientWidth, clientHeight);
         form->show();

@@ -1,6 +1,6 @@
 #include "main_form_fixture.h"
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 #include <QFontMetrics>
 
@@ -120,7 +120,7 @@ TEST(Application, QtSeesOnlyTheProgramNameAndTheTitleComesFromIt)
 TEST_F(MainFormTest, MinimisedStartShowsNothingAndRestoresToTheStoredBounds)
 {
     ui::TForm1 other;
-    other.loadDescription();
+    toolkit::loadDescription(other);
     other.setWindowState(toolkit::startupWindowState(other.windowState(), toolkit::SW_SHOWMINNOACTIVE));
     other.showInState();
     EXPECT_TRUE(other.isMinimized());

@@ -1,6 +1,6 @@
 #include "main_form_fixture.h"
 
-#include "toolkit/colours.h"
+#include "toolkit/controls/colours.h"
 
 #include <QImage>
 

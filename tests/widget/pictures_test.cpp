@@ -3,8 +3,8 @@
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/jpeg_image.h"
-#include "toolkit/colours.h"
-#include "toolkit/jpeg_picture.h"
+#include "toolkit/controls/colours.h"
+#include "toolkit/pictures/jpeg_picture.h"
 
 #include <QImage>
 

@@ -179,20 +179,27 @@ TEST_F(ScrollingTest, FocusBringsTheTextBoxIntoViewWithTheLeastMovement)
 
 TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
 {
-    auto wheelOver = [](QWidget* w) {
-        const QPoint at = w->rect().center();
-        QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+    // Through the window, as the platform delivers a wheel turn over `w`.
+    auto wheelOver = [this](QWidget* w) {
+        const QPoint at = w->mapTo(form.get(), w->rect().center());
+        QWheelEvent wheel(at, form->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &wheel);
+        QApplication::sendEvent(form->windowHandle(), &wheel);
     };
     for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->Panel1),
                             static_cast<QWidget*>(bar(Qt::Vertical)), static_cast<QWidget*>(form.get())}) {
         wheelOver(target);
         EXPECT_EQ(position(), QPoint(0, 0)) << target->objectName().toStdString();
     }
-    // With the focus on the window itself the wheel does nothing either.
+    // A turn over the panel scrolls the focused article, not the window.
     click(form->SpeedButton3);
     form->Memo2->setFocus();  // scrolls Memo2 into view
+    const QPoint shown = position();
+    const int articleTop = form->Memo2->verticalScrollBar()->value();
+    wheelOver(form->Panel1);
+    EXPECT_GT(form->Memo2->verticalScrollBar()->value(), articleTop);
+    EXPECT_EQ(position(), shown);
+    // With the focus on the window itself the wheel does nothing either.
     click(form->SpeedButton1);
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     const QPoint there = position();

@@ -1,7 +1,7 @@
 // Widget tests run the real toolkit on Qt's offscreen platform, with one
 // application object for the whole run, as the program has.
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "form_compiler/form_validator.h"
 
-#include "form_compiler/form_schema.h"
 #include "form_text/form_error.h"
+#include "toolkit/vocabulary/class_vocabulary.h"
+#include "toolkit/vocabulary/named_colours.h"
 
 #include <algorithm>
 #include <map>
@@ -53,27 +54,23 @@ std::string describeValue(const FormValue& v)
     return "a value";
 }
 
-bool isText(ValueTag tag)
-{
-    return tag == ValueTag::String || tag == ValueTag::LString || tag == ValueTag::Utf8String
-        || tag == ValueTag::WString;
-}
+using toolkit::ClassVocabulary;
+using toolkit::StoredProperty;
+using toolkit::ValueKind;
 
-bool isInteger(ValueTag tag)
+std::vector<std::string_view> colourNames()
 {
-    return tag == ValueTag::Int8 || tag == ValueTag::Int16 || tag == ValueTag::Int32;
-}
-
-bool contains(std::span<const std::string_view> names, std::string_view name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
+    std::vector<std::string_view> names;
+    for (const toolkit::NamedColour& c : toolkit::namedColours())
+        names.push_back(c.name);
+    return names;
 }
 
 class Validator {
 public:
     Validator(const std::string& file, const ValidationOptions& options) : file_(file), options_(options) {}
 
-    void object(const FormObject& obj)
+    void object(const FormObject& obj, bool isRoot)
     {
         if (!obj.name.empty()) {
             const auto [it, fresh] = objectNames_.emplace(obj.name, obj.namePos);
@@ -81,10 +78,16 @@ public:
                 fail(obj.namePos, "duplicate object name '" + obj.name + "' (first used at "
                                       + where(it->second) + ")");
         }
-        if (options_.useSchema)
-            checkAgainstSchema(obj);
-        for (const FormObject& child : obj.children)
-            object(child);
+        const ClassVocabulary* cls = nullptr;
+        if (options_.useVocabulary) {
+            cls = vocabularyOf(obj, isRoot);
+            properties(*cls, obj);
+        }
+        for (const FormObject& child : obj.children) {
+            if (cls && !cls->holdsControls)
+                fail(child.classPos, std::string(cls->name) + " cannot hold other controls");
+            object(child, false);
+        }
     }
 
 private:
@@ -93,87 +96,78 @@ private:
         throw FormError(file_, pos, message);
     }
 
-    void checkAgainstSchema(const FormObject& obj)
+    // The root is the window itself, of the program's own window class; every
+    // other object is a control the toolkit creates by class name.
+    const ClassVocabulary* vocabularyOf(const FormObject& obj, bool isRoot) const
     {
-        const ClassSchema* cls = findClass(obj.className);
+        if (isRoot)
+            return &toolkit::formVocabulary();
+        const ClassVocabulary* cls = toolkit::findControlVocabulary(obj.className);
         if (!cls)
-            fail(obj.classPos, "unknown class '" + obj.className + "' (known classes: "
-                                   + joined(knownClassNames()) + ")");
+            fail(obj.classPos, "unknown class '" + obj.className + "' (control classes: "
+                                   + joined(toolkit::controlClassNames()) + ")");
+        return cls;
+    }
+
+    void properties(const ClassVocabulary& cls, const FormObject& obj) const
+    {
         std::map<std::string, SourcePos> seen;
         for (const FormProperty& p : obj.properties) {
-            const PropertySchema* schema = cls->find(p.name);
-            if (!schema)
-                fail(p.pos, std::string(cls->name) + " has no property '" + p.name + "'");
+            const StoredProperty* property = cls.find(p.name);
+            if (!property)
+                fail(p.pos, std::string(cls.name) + " has no property '" + p.name + "'");
             const auto [it, fresh] = seen.emplace(p.name, p.pos);
             if (!fresh)
                 fail(p.pos, "'" + p.name + "' is set twice (first at " + where(it->second) + ")");
-            value(*schema, p.value);
+            value(*property, p.value);
         }
     }
 
-    [[noreturn]] void wrongKind(const PropertySchema& schema, const FormValue& v) const
+    [[noreturn]] void wrongKind(const StoredProperty& property, const FormValue& v) const
     {
-        fail(v.pos, "'" + std::string(schema.name) + "' takes " + std::string(describe(schema.kind))
+        fail(v.pos, "'" + std::string(property.name) + "' takes " + std::string(describe(property.kind))
                         + ", not " + describeValue(v));
     }
 
-    void member(const PropertySchema& schema, std::string_view name, SourcePos pos, const char* what) const
+    void name(const StoredProperty& property, std::string_view name, SourcePos pos, const char* what) const
     {
-        if (!contains(schema.names, name))
-            fail(pos, "'" + std::string(name) + "' is not " + what + " of " + std::string(schema.name)
-                          + " (one of: " + joined(schema.names) + ")");
+        if (takesName(property, name))
+            return;
+        const std::string choices = property.kind == ValueKind::Colour ? joined(colourNames())
+                                                                      : joined(property.names);
+        fail(pos, "'" + std::string(name) + "' is not " + what + " of " + std::string(property.name)
+                      + " (one of: " + choices + ")");
     }
 
-    void value(const PropertySchema& schema, const FormValue& v) const
+    void value(const StoredProperty& property, const FormValue& v) const
     {
-        switch (schema.kind) {
-        case ValueKind::Integer:
-            if (!isInteger(v.tag))
-                wrongKind(schema, v);
-            return;
-        case ValueKind::Boolean:
-            if (v.tag != ValueTag::True && v.tag != ValueTag::False)
-                wrongKind(schema, v);
-            return;
-        case ValueKind::Text:
-            if (!isText(v.tag))
-                wrongKind(schema, v);
-            return;
-        case ValueKind::EnumOrInteger:
-            if (isInteger(v.tag))
-                return;
-            [[fallthrough]];
-        case ValueKind::Enum:
-            if (v.tag != ValueTag::Ident)
-                wrongKind(schema, v);
-            member(schema, v.data, v.pos, "a value");
+        if (!takesTag(property.kind, v.tag))
+            wrongKind(property, v);
+        switch (property.kind) {
+        case ValueKind::Identifier:
+        case ValueKind::Colour:
+            if (v.tag == ValueTag::Ident)
+                name(property, v.data, v.pos, "a value");
             return;
         case ValueKind::Set:
-            if (v.tag != ValueTag::Set)
-                wrongKind(schema, v);
             for (std::size_t i = 0; i < v.names.size(); ++i)
-                member(schema, v.names[i], v.namePositions[i], "a member");
-            return;
-        case ValueKind::Bytes:
-            if (v.tag != ValueTag::Binary)
-                wrongKind(schema, v);
+                name(property, v.names[i], v.namePositions[i], "a member");
             return;
         case ValueKind::TextList:
-            if (v.tag != ValueTag::List)
-                wrongKind(schema, v);
             for (const FormValue& item : v.items)
-                if (!isText(item.tag))
-                    fail(item.pos, "'" + std::string(schema.name) + "' holds strings only, not "
+                if (!toolkit::isTextTag(item.tag))
+                    fail(item.pos, "'" + std::string(property.name) + "' holds strings only, not "
                                        + describeValue(item));
             return;
-        case ValueKind::Event: return handler(schema, v);
+        case ValueKind::Handler:
+            return handler(v);
+        default:
+            return;
         }
     }
 
-    void handler(const PropertySchema& schema, const FormValue& v) const
+    void handler(const FormValue& v) const
     {
-        if (v.tag != ValueTag::Ident)
-            wrongKind(schema, v);
         if (!options_.methods)
             return;
         const std::vector<std::string>& methods = *options_.methods;
@@ -190,7 +184,7 @@ private:
 
 void validateForm(const FormObject& root, const std::string& fileName, const ValidationOptions& options)
 {
-    Validator(fileName, options).object(root);
+    Validator(fileName, options).object(root, true);
 }
 
 }  // namespace tcm::tools

@@ -16,10 +16,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tcm-formc INPUT.form OUTPUT.stream [--depfile FILE] [--methods Name1,Name2,...] [--no-schema]\n"
+    "usage: tcm-formc INPUT.form OUTPUT.stream [--depfile FILE] [--methods Name1,Name2,... | --methods-file FILE]\n"
+    "                 [--no-vocabulary]\n"
     "  --depfile FILE   write a Make-style depfile naming the form and every file it includes\n"
     "  --methods LIST   handler methods of the form; handler properties must name one of them\n"
-    "  --no-schema      accept any class and property (still checks syntax and object names)\n";
+    "  --methods-file FILE  the same, one name a line\n"
+    "  --no-vocabulary  accept any class and property (still checks syntax and object names)\n";
 
 struct Arguments {
     std::string input;
@@ -38,6 +40,18 @@ std::vector<std::string> splitCommas(std::string_view list)
             out.emplace_back(item);
         list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
     }
+    return out;
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read '" + path + "'");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            out.push_back(line);
     return out;
 }
 
@@ -70,8 +84,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
             a.depfile = value;
         else if (optionValue(arg, "--methods", i, argc, argv, value))
             a.validation.methods = splitCommas(value);
-        else if (arg == "--no-schema")
-            a.validation.useSchema = false;
+        else if (optionValue(arg, "--methods-file", i, argc, argv, value))
+            a.validation.methods = readLines(value);
+        else if (arg == "--no-vocabulary")
+            a.validation.useVocabulary = false;
         else if (arg.starts_with("--"))
             throw std::runtime_error("unknown option " + std::string(arg));
         else

@@ -1,4 +1,4 @@
-#include "toolkit/align.h"
+#include "toolkit/rules/align.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/bevel.h"
+#include "toolkit/rules/bevel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/default_title.h"
+#include "toolkit/rules/default_title.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/display_scaling.h"
+#include "toolkit/rules/display_scaling.h"
 
 #include <gtest/gtest.h>
 

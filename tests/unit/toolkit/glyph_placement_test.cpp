@@ -1,4 +1,4 @@
-#include "toolkit/glyph_placement.h"
+#include "toolkit/rules/glyph_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/message_text.h"
+#include "toolkit/rules/message_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/picture_placement.h"
+#include "toolkit/rules/picture_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "toolkit/scroll_math.h"
-#include "toolkit/scroll_range.h"
+#include "toolkit/rules/scroll_math.h"
+#include "toolkit/rules/scroll_range.h"
 
 #include <gtest/gtest.h>
 

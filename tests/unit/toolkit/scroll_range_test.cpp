@@ -1,4 +1,4 @@
-#include "toolkit/scroll_range.h"
+#include "toolkit/rules/scroll_range.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/show_mode.h"
+#include "toolkit/rules/show_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@ protected:
     CompiledForm compile(const std::string& body)
     {
         const auto form = dir.write("forms/main.form", "TX a {\n" + body + "}\n");
-        return compileFormFile(form, noSchema());
+        return compileFormFile(form, noVocabulary());
     }
 };
 

@@ -59,16 +59,19 @@ std::vector<ErrorCase> syntaxCases()
     };
 }
 
-std::vector<ErrorCase> schemaCases()
+std::vector<ErrorCase> vocabularyCases()
 {
     const std::vector<std::string> methods = {"SpeedButton1Click", "Other"};
     return {
-        {form("  TButton Button1 {\n  }\n"), "2:3", "unknown class 'TButton' (known classes: TForm, TForm1,"},
+        {form("  TButton Button1 {\n  }\n"), "2:3",
+         "unknown class 'TButton' (control classes: TPanel, TImage, TSpeedButton, TMemo)"},
+        {form("  TForm Inner {\n  }\n"), "2:3", "unknown class 'TForm'"},
+        {form("  TImage Image1 {\n    TMemo Memo1 {\n    }\n  }\n"), "3:5", "TImage cannot hold other controls"},
         {form("  TImage Image1 {\n    Caption = \"x\"\n  }\n"), "3:5", "TImage has no property 'Caption'"},
         {form("  Left = \"10\"\n"), "2:10", "'Left' takes an integer, not a string"},
-        {form("  Visible = 1\n"), "2:13", "'Visible' takes true or false, not an integer"},
+        {form("  TPanel P {\n    Visible = 1\n  }\n"), "3:15", "'Visible' takes true or false, not an integer"},
         {form("  Caption = clRed\n"), "2:13", "'Caption' takes a string, not the identifier 'clRed'"},
-        {form("  Color = \"clRed\"\n"), "2:11", "'Color' takes an identifier or an integer, not a string"},
+        {form("  Color = \"clRed\"\n"), "2:11", "'Color' takes a colour name or an integer, not a string"},
         {form("  Color = clReddish\n"), "2:11", "'clReddish' is not a value of Color (one of: clBlack,"},
         {form("  Font.Charset = UTF8_CHARSET\n"), "2:18", "'UTF8_CHARSET' is not a value of Font.Charset"},
         {form("  WindowState = wsHidden\n"), "2:17",
@@ -94,6 +97,23 @@ std::vector<ErrorCase> schemaCases()
     };
 }
 
+// Values that the window would refuse at start-up are refused here instead.
+std::vector<ErrorCase> notAppliedCases()
+{
+    auto panel = [](const std::string& line) { return form("  TPanel Panel1 {\n    " + line + "\n  }\n"); };
+    return {
+        {panel("Enabled = false"), "3:5", "TPanel has no property 'Enabled'"},
+        {panel("Caption = \"x\""), "3:5", "TPanel has no property 'Caption'"},
+        {panel("Anchors = [akLeft]"), "3:5", "TPanel has no property 'Anchors'"},
+        {panel("Color = clMoneyGreen"), "3:13", "'clMoneyGreen' is not a value of Color"},
+        {panel("BevelOuter = 1"), "3:18", "'BevelOuter' takes an identifier, not an integer"},
+        {form("  Hint = \"x\"\n"), "2:3", "TForm has no property 'Hint'"},
+        {form("  Font.Color = clInfoBk\n"), "2:16", "'clInfoBk' is not a value of Font.Color"},
+        {form("  TMemo Memo1 {\n    OnClick = Other\n  }\n"), "3:5", "TMemo has no property 'OnClick'"},
+        {form("  TSpeedButton B {\n    Caption = \"x\"\n  }\n"), "3:5", "TSpeedButton has no property 'Caption'"},
+    };
+}
+
 void expectError(const ErrorCase& c, const ValidationOptions& options)
 {
     SCOPED_TRACE(c.source);
@@ -113,16 +133,22 @@ TEST(FormErrors, SyntaxFaultsPointAtTheirSource)
         expectError(c, ValidationOptions{});
 }
 
-TEST(FormErrors, SchemaFaultsPointAtTheirSource)
+TEST(FormErrors, VocabularyFaultsPointAtTheirSource)
 {
-    for (const ErrorCase& c : schemaCases()) {
+    for (const ErrorCase& c : vocabularyCases()) {
         ValidationOptions options;
         options.methods = c.methods;
         expectError(c, options);
     }
 }
 
-TEST(FormErrors, SchemaAcceptsEveryKindItDeclares)
+TEST(FormErrors, WhatTheWindowDoesNotApplyIsRefused)
+{
+    for (const ErrorCase& c : notAppliedCases())
+        expectError(c, ValidationOptions{});
+}
+
+TEST(FormErrors, VocabularyAcceptsEveryKindItDeclares)
 {
     const std::string source = form(
         "  Caption = wide \"中医\"\n"
@@ -130,21 +156,25 @@ TEST(FormErrors, SchemaAcceptsEveryKindItDeclares)
         "  Font.Charset = GB2312_CHARSET\n"
         "  Font.Color = int32 255\n"
         "  Font.Style = [fsBold, fsStrikeOut]\n"
-        "  BorderIcons = []\n"
+        "  TPanel Panel1 {\n"
+        "    Color = 255\n"
+        "    TSpeedButton B {\n"
+        "      OnClick = ButtonClick\n"
+        "    }\n"
+        "  }\n"
         "  TMemo Memo1 {\n"
         "    Lines.Strings = (\"a\", lstring \"b\", utf8 \"c\", wide \"d\")\n"
-        "    OnChange = Memo1Change\n"
         "  }\n");
     ValidationOptions options;
-    options.methods = std::vector<std::string>{"Memo1Change"};
+    options.methods = std::vector<std::string>{"ButtonClick"};
     EXPECT_NO_THROW(compileText(source, options));
 }
 
-TEST(FormErrors, WithoutSchemaOnlyNamesAreChecked)
+TEST(FormErrors, WithoutVocabularyOnlyNamesAreChecked)
 {
-    EXPECT_NO_THROW(compileText("TAnything A {\n  Whatever = [x]\n  TOther B {\n  }\n}\n", noSchema()));
+    EXPECT_NO_THROW(compileText("TAnything A {\n  Whatever = [x]\n  TOther B {\n  }\n}\n", noVocabulary()));
     const ErrorCase duplicate = {"TAnything A {\n  TOther A {\n  }\n}\n", "2:10", "duplicate object name 'A'"};
-    expectError(duplicate, noSchema());
+    expectError(duplicate, noVocabulary());
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ inline std::string asString(const std::vector<std::uint8_t>& bytes)
     return {bytes.begin(), bytes.end()};
 }
 
-inline ValidationOptions noSchema()
+inline ValidationOptions noVocabulary()
 {
     ValidationOptions o;
-    o.useSchema = false;
+    o.useVocabulary = false;
     return o;
 }
 
 // Compiles form text whose includes (if any) resolve from `baseDir`.
-inline std::string compileText(std::string_view source, const ValidationOptions& options = noSchema(),
+inline std::string compileText(std::string_view source, const ValidationOptions& options = noVocabulary(),
                                const std::filesystem::path& baseDir = ".")
 {
     return asString(compileFormText(source, "test.form", baseDir, options).stream);

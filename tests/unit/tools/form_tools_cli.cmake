@@ -1,5 +1,5 @@
 # Drives tcm-formc and tcm-dump as a build would. Arguments: FORMC, DUMP,
-# UNIT1_FORM, UNIT1_METHODS, FIXTURES, WORK.
+# UNIT1_FORM, UNIT1_HANDLERS, FIXTURES, WORK.
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -39,8 +39,8 @@ function(round_trip form name)
   expect_same(${WORK}/${name}.dump.form ${WORK}/${name}.again.form)
 endfunction()
 
-round_trip(${UNIT1_FORM} unit1 --methods ${UNIT1_METHODS})
-round_trip(${FIXTURES}/every_value.form every_value --no-schema)
+round_trip(${UNIT1_FORM} unit1 --methods-file ${UNIT1_HANDLERS})
+round_trip(${FIXTURES}/every_value.form every_value --no-vocabulary)
 
 file(READ ${WORK}/every_value.d depfile)
 foreach(dep every_value.form content/picture.bin content/glyph.bin content/memo.txt)

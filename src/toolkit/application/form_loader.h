@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/controls/class_registry.h"
+#include "stream/object_record.h"
+
+class QObject;
+class QWidget;
+
+namespace tcm::toolkit {
+
+class TForm;
+
+// Applies a window description to a window: creates the controls in stream
+// order through the class registry, applies each control's stored
+// properties in stored order before its children, and binds each control to
+// the window's published field of the same name. Every stored value is
+// checked against its class's vocabulary first. A property stored twice is
+// applied twice, so the later value wins. The window is finished once all
+// is applied.
+class FormLoader {
+public:
+    explicit FormLoader(TForm& form);
+    void load(const stream::ObjectRecord& root);
+
+private:
+    void applyProperties(QObject& target, const ClassInfo& cls, const stream::ObjectRecord& record);
+    void createChildren(QWidget& parent, const stream::ObjectRecord& record);
+    void bindField(QObject& control);
+
+    TForm& form_;
+    LoadContext context_;
+};
+
+// Reads the description stored under the window's class name and builds the
+// window from it. Throws EResNotFound when there is none.
+void loadDescription(TForm& form);
+
+// A class name without its namespace, as a description writes it.
+std::string unqualifiedClassName(const QObject& object);
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,42 @@
+#include "toolkit/controls/control_scroll_bar.h"
+
+#include "toolkit/rules/scroll_math.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace tcm::toolkit {
+
+TControlScrollBar::TControlScrollBar(Axis axis, QWidget& window)
+    : axis_(axis), bar_(new QScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
+{
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->setTracking(tracking_);
+    bar_->setSingleStep(increment_);
+    bar_->hide();
+}
+
+void TControlScrollBar::place(int range, bool shown, const QRect& geometry, int visible)
+{
+    range_ = range;
+    shown_ = shown;
+    const QSignalBlocker quiet(bar_);
+    bar_->setRange(0, maxScrollPosition(range_, visible));
+    bar_->setPageStep(std::max(1, visible));  // a page is the whole visible extent
+    bar_->setGeometry(geometry);
+    bar_->setVisible(shown_);
+}
+
+int TControlScrollBar::scrollTo(int position, int visible)
+{
+    const int value = clampScrollPosition(position, range_, visible);
+    const int delta = position_ - value;
+    position_ = value;
+    const QSignalBlocker quiet(bar_);
+    bar_->setValue(value);
+    return delta;
+}
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,33 @@
+#include "toolkit/controls/focus_scrolling.h"
+
+#include "toolkit/controls/form.h"
+#include "toolkit/rules/scroll_math.h"
+
+#include <QApplication>
+#include <QFrame>
+
+namespace tcm::toolkit {
+
+FocusScrolling::FocusScrolling(TForm& form) : form_(form)
+{
+    connect(qApp, &QApplication::focusChanged, this, &FocusScrolling::focusMoved);
+}
+
+void FocusScrolling::focusMoved(QWidget* from, QWidget* to)
+{
+    if (!to || to == from || to == &form_ || to->window() != &form_ || form_.loading() || !asControl(to))
+        return;
+    // The control's inner area, inside its border, in content coordinates.
+    QWidget* client = form_.clientArea();
+    const auto* frame = qobject_cast<QFrame*>(to);
+    const QRect inner = frame ? frame->contentsRect() : to->rect();
+    const TControlScrollBar& h = form_.HorzScrollBar();
+    const TControlScrollBar& v = form_.VertScrollBar();
+    const QPoint topLeft = to->mapTo(client, inner.topLeft()) + QPoint(h.Position(), v.Position());
+    form_.setScrollPosition(Axis::Horizontal,
+                            scrollToShow(h.Position(), client->width(), topLeft.x(), topLeft.x() + inner.width()));
+    form_.setScrollPosition(Axis::Vertical,
+                            scrollToShow(v.Position(), client->height(), topLeft.y(), topLeft.y() + inner.height()));
+}
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,274 @@
+#include "toolkit/controls/form.h"
+
+#include "toolkit/controls/focus_scrolling.h"
+#include "toolkit/controls/restored_placement.h"
+#include "toolkit/controls/wheel_routing.h"
+#include "toolkit/rules/display_scaling.h"
+#include "toolkit/rules/scroll_math.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace tcm::toolkit {
+
+// The visible area of a window: the window's controls are its children, and
+// scrolling moves them and their pixels together.
+class FormClient : public QWidget, public TContainer {
+public:
+    explicit FormClient(TForm& form) : QWidget(&form), form_(form) { setAutoFillBackground(true); }
+    void realign() override { form_.realign(); }
+
+private:
+    TForm& form_;
+};
+
+TForm::TForm()
+    : client_(new FormClient(*this)),
+      horz_(Axis::Horizontal, *this),
+      vert_(Axis::Vertical, *this),
+      placement_(std::make_unique<RestoredPlacement>(*this)),
+      focusScrolling_(std::make_unique<FocusScrolling>(*this)),
+      wheelRouting_(std::make_unique<WheelRouting>(*this))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    setColor(clBtnFace);
+    for (TControlScrollBar* s : {&horz_, &vert_}) {
+        const Axis axis = s->kind();
+        connect(&s->bar(), &QScrollBar::valueChanged, this, [this, axis](int value) { setScrollPosition(axis, value); });
+    }
+}
+
+TForm::~TForm() = default;
+
+void TForm::finishLoading()
+{
+    applyFont();
+    scaleForDisplay();
+    restackChildren(*client_);
+    buildTabOrder();
+    loading_ = false;
+    for (TControl* c : childControls(*client_))
+        if (auto* container = dynamic_cast<TContainer*>(&c->widget()))
+            container->realign();
+    realign();
+    notifyLoaded(*this);
+}
+
+Bounds TForm::restoredBounds() const
+{
+    return placement_->bounds();
+}
+
+void TForm::setRestoredBounds(Bounds b)
+{
+    placement_->setBounds(b);
+}
+
+void TForm::setColor(TColor c)
+{
+    color_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c.resolve(QGuiApplication::palette()));
+    setPalette(pal);
+}
+
+void TForm::applyFont()
+{
+    setFont(toQFont(font_));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, font_.color.resolve(QGuiApplication::palette()));
+    pal.setColor(QPalette::WindowText, font_.color.resolve(QGuiApplication::palette()));
+    setPalette(pal);
+}
+
+void TForm::scaleForDisplay()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ppi = screen ? qRound(screen->logicalDotsPerInch()) : pixelsPerInch_;
+    if (ppi != pixelsPerInch_ && pixelsPerInch_ > 0) {
+        font_.height = scaleFontHeight(font_.height, ppi, pixelsPerInch_);
+        applyFont();
+    }
+    const int measured = QFontMetrics(font()).height();
+    if (measured == textHeight_ || textHeight_ <= 0)
+        return;
+    // Parents before children, so each child is scaled inside its scaled parent.
+    std::vector<TControl*> pending = childControls(*client_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        pending[i]->scaleLayout(measured, textHeight_);
+        for (TControl* child : childControls(pending[i]->widget()))
+            pending.push_back(child);
+    }
+    textHeight_ = measured;
+}
+
+void TForm::buildTabOrder()
+{
+    // Each windowed control, then its own children, siblings by TabOrder.
+    std::vector<QWidget*> sequence;
+    auto visit = [&sequence](auto& self, const QWidget& parent) -> void {
+        std::vector<TControl*> windowed;
+        for (TControl* c : childControls(parent))
+            if (c->kind() == TControl::Kind::Windowed)
+                windowed.push_back(c);
+        std::ranges::stable_sort(windowed, {}, &TControl::tabOrder);
+        for (TControl* c : windowed) {
+            sequence.push_back(&c->widget());
+            self(self, c->widget());
+        }
+    };
+    visit(visit, *client_);
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        QWidget::setTabOrder(sequence[i - 1], sequence[i]);
+}
+
+QWidget* TForm::clientArea() const
+{
+    return client_;
+}
+
+// Ranges, bars, positions and the layout, recomputed together whenever a
+// control of the window shows, hides, moves or changes size, and whenever
+// the window does. A bar that comes or goes changes the visible area, so
+// the decision is repeated until it holds.
+void TForm::realign()
+{
+    if (loading_ || aligning_)
+        return;
+    aligning_ = true;
+    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<RangeChild> children;
+        for (TControl* c : childControls(*client_))
+            children.push_back({c->align(), c->anchors(), c->Visible(), c->bounds()});
+        const int h = scrollRange(Axis::Horizontal, children, horz_.Position(), horz_.Margin());
+        const int v = scrollRange(Axis::Vertical, children, vert_.Position(), vert_.Margin());
+        const ScrollBars bars = decideScrollBars(h, v, width(), height(), thickness);
+        const bool settled = h == horz_.Range() && v == vert_.Range() &&
+                             bars.horizontal == horz_.IsScrollBarVisible() &&
+                             bars.vertical == vert_.IsScrollBarVisible() && pass > 0;
+        placeScrollBars(bars.horizontal, bars.vertical, h, v, thickness);
+        setScrollPosition(Axis::Horizontal, horz_.Position());
+        setScrollPosition(Axis::Vertical, vert_.Position());
+        layOutContent();
+        if (settled)
+            break;
+    }
+    aligning_ = false;
+}
+
+// The client area and the bars share the window: each bar stops short of
+// the other, leaving the corner square free.
+void TForm::placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness)
+{
+    const int visibleWidth = std::max(0, width() - (vertical ? thickness : 0));
+    const int visibleHeight = std::max(0, height() - (horizontal ? thickness : 0));
+    client_->setGeometry(0, 0, visibleWidth, visibleHeight);
+    horz_.place(h, horizontal, QRect(0, visibleHeight, visibleWidth, thickness), visibleWidth);
+    vert_.place(v, vertical, QRect(visibleWidth, 0, thickness, visibleHeight), visibleHeight);
+}
+
+void TForm::layOutContent()
+{
+    alignChildren(*client_, scrollLayoutRect(horz_.Position(), vert_.Position(), horz_.Range(), vert_.Range(),
+                                             client_->width(), client_->height()));
+}
+
+void TForm::setScrollPosition(Axis axis, int position)
+{
+    const bool across = axis == Axis::Horizontal;
+    const int delta = (across ? horz_ : vert_).scrollTo(position, across ? client_->width() : client_->height());
+    if (delta == 0)
+        return;
+    // Every control moves, shown or hidden, and the pixels move with them.
+    client_->scroll(across ? delta : 0, across ? 0 : delta);
+    if (!aligning_)
+        layOutContent();
+}
+
+QWidget* TForm::activeControl() const
+{
+    QWidget* focused = focusWidget();
+    return focused == this ? nullptr : focused;
+}
+
+void TForm::focusFirstTabStop()
+{
+    focusNextPrevChild(true);
+}
+
+void TForm::showInState()
+{
+    switch (windowState_) {
+    case WindowState::Maximized:
+        showMaximized();
+        break;
+    case WindowState::Minimized:
+        showMinimized();
+        break;
+    case WindowState::Normal:
+        showNormal();
+        break;
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    realign();
+    placement_->windowMoved();
+}
+
+void TForm::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The window itself holds the focus only after a hidden control gave it
+    // up; its next activation hands it to the first control that takes it.
+    if (event->reason() == Qt::ActiveWindowFocusReason && QWidget::focusWidget() == this)
+        focusFirstTabStop();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    wheelRouting_->watchWindow();
+    if (!focusWidget())
+        focusFirstTabStop();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || windowHandle() == nullptr)
+        return;
+    const Qt::WindowStates state = QWidget::windowState();
+    if (state & Qt::WindowMinimized)
+        windowState_ = WindowState::Minimized;
+    else if (state & Qt::WindowMaximized)
+        windowState_ = WindowState::Maximized;
+    else
+        windowState_ = WindowState::Normal;
+    placement_->windowStateChanged();
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    placement_->windowMoved();
+}
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "toolkit/controls/colours.h"
+#include "toolkit/controls/control.h"
+#include "toolkit/controls/control_scroll_bar.h"
+#include "toolkit/controls/font_mapping.h"
+#include "toolkit/rules/geometry.h"
+#include "toolkit/rules/show_mode.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace tcm::toolkit {
+
+class FocusScrolling;
+class FormClient;
+class RestoredPlacement;
+class WheelRouting;
+
+// A top-level window built from a stored description. Its controls lie on a
+// content plane that the window scrolls over: the client area (inside the
+// scroll bars, when they show) shows the plane from the two positions on.
+// Aligned controls are placed in the layout rectangle, which is at least the
+// content and at least the visible area.
+class TForm : public QWidget, public TContainer {
+    Q_OBJECT
+
+public:
+    TForm();
+    ~TForm() override;
+
+    // While a description is applied, nothing is aligned; finishing applies
+    // the font, scales the layout for this display, stacks the controls,
+    // builds the tab order, tells every control, and aligns once.
+    bool loading() const { return loading_; }
+    void startLoading() { loading_ = true; }
+    void finishLoading();
+    void cancelLoading() { loading_ = false; }
+
+    Bounds restoredBounds() const;
+    void setRestoredBounds(Bounds b);
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState s) { windowState_ = s; }
+    TColor color() const { return color_; }
+    void setColor(TColor c);
+    TFont& storedFont() { return font_; }
+    int pixelsPerInch() const { return pixelsPerInch_; }
+    void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+    int textHeight() const { return textHeight_; }
+    void setTextHeight(int h) { textHeight_ = h; }
+
+    // Shows the window in its current WindowState.
+    void showInState();
+
+    void realign() override;
+
+    // The widget the window's own controls are children of: the visible
+    // area, which the content plane scrolls under.
+    QWidget* clientArea() const;
+    TControlScrollBar& HorzScrollBar() { return horz_; }
+    TControlScrollBar& VertScrollBar() { return vert_; }
+    // Scrolls one direction to `position`, clamped to 0 ... its maximum. The
+    // pixels already drawn move; only the strip that comes into view repaints.
+    void setScrollPosition(Axis axis, int position);
+
+    // The control holding the focus inside this window, or null when the
+    // window itself holds it.
+    QWidget* activeControl() const;
+
+    // Stored properties of the window itself.
+    static const ClassInfo& classInfo();
+
+signals:
+    // The window was closed, by any route.
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyFont();
+    void scaleForDisplay();
+    void buildTabOrder();
+    void focusFirstTabStop();
+    void placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness);
+    void layOutContent();
+
+    FormClient* client_;
+    TControlScrollBar horz_;
+    TControlScrollBar vert_;
+    bool loading_ = false;
+    bool aligning_ = false;
+    WindowState windowState_ = WindowState::Normal;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    // Destroyed with the window's own members, before the widget itself.
+    std::unique_ptr<RestoredPlacement> placement_;
+    std::unique_ptr<FocusScrolling> focusScrolling_;
+    std::unique_ptr<WheelRouting> wheelRouting_;
+};
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "stream/value.h"
+#include "toolkit/controls/colours.h"
+#include "toolkit/vocabulary/stored_property.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class QObject;
+
+namespace tcm::toolkit {
+
+// The window a description is being applied to, for what refers to it by
+// name (handlers).
+class LoadContext {
+public:
+    explicit LoadContext(QObject& root) : root_(root) {}
+    QObject& root() const { return root_; }
+
+private:
+    QObject& root_;
+};
+
+// Applies one stored value to an object. The value has already been checked
+// against `property`: its kind and any names it holds are ones it accepts.
+using ApplyStored = void (*)(QObject& target, const stream::Value& value, const StoredProperty& property,
+                             LoadContext& context);
+
+// How a class applies one of the properties its vocabulary lists.
+struct PropertySetter {
+    std::string_view name;
+    ValueKind kind;
+    ApplyStored apply;
+};
+
+// Refuses a stored value: EReadError "Invalid property value".
+[[noreturn]] void throwInvalidValue();
+
+// Conversions of values already checked against their property.
+QString textValue(const stream::Value& v);  // 8-bit text is in the locale's character set
+std::u16string wideChars(const stream::Value& v);
+TColor colourValue(const stream::Value& v);
+
+// ---- Row helpers: one per value kind, each taking the setter it calls. A
+// setter is a member function of the class or a free function taking it.
+
+template <class>
+struct SetterTraits;
+template <class C, class R, class A>
+struct SetterTraits<R (C::*)(A)> {
+    using Class = C;
+    using Arg = std::remove_cvref_t<A>;
+};
+template <class C, class R, class A>
+struct SetterTraits<R (*)(C&, A)> {
+    using Class = C;
+    using Arg = std::remove_cvref_t<A>;
+};
+
+template <auto Setter>
+void callSetter(QObject& o, typename SetterTraits<decltype(Setter)>::Arg value)
+{
+    using C = typename SetterTraits<decltype(Setter)>::Class;
+    // Control classes have QObject as their first base; the control mix-in
+    // is reached through a cross cast.
+    C* target = nullptr;
+    if constexpr (std::is_base_of_v<QObject, C>)
+        target = static_cast<C*>(&o);
+    else
+        target = dynamic_cast<C*>(&o);
+    if constexpr (std::is_member_function_pointer_v<decltype(Setter)>)
+        (target->*Setter)(std::move(value));
+    else
+        Setter(*target, std::move(value));
+}
+
+template <auto Setter>
+constexpr PropertySetter integerRow(std::string_view name)
+{
+    return {name, ValueKind::Integer,
+            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+                callSetter<Setter>(o, v.integer);
+            }};
+}
+
+template <auto Setter>
+constexpr PropertySetter booleanRow(std::string_view name)
+{
+    return {name, ValueKind::Boolean,
+            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+                callSetter<Setter>(o, v.tag == stream::ValueTag::True);
+            }};
+}
+
+template <auto Setter>
+constexpr PropertySetter textRow(std::string_view name)
+{
+    return {name, ValueKind::Text, [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+                callSetter<Setter>(o, textValue(v));
+            }};
+}
+
+template <auto Setter>
+constexpr PropertySetter colourRow(std::string_view name)
+{
+    return {name, ValueKind::Colour,
+            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+                callSetter<Setter>(o, colourValue(v));
+            }};
+}
+
+// An identifier: the enumerator at the identifier's place in the property's names.
+template <auto Setter>
+constexpr PropertySetter choiceRow(std::string_view name)
+{
+    using E = typename SetterTraits<decltype(Setter)>::Arg;
+    static_assert(std::is_enum_v<E>);
+    return {name, ValueKind::Identifier,
+            [](QObject& o, const stream::Value& v, const StoredProperty& p, LoadContext&) {
+                callSetter<Setter>(o, static_cast<E>(*nameIndex(p, v.text())));
+            }};
+}
+
+// The kinds whose values each class reads in its own way (sets, byte
+// blocks, lists, handlers).
+constexpr PropertySetter customRow(std::string_view name, ValueKind kind, ApplyStored apply)
+{
+    return {name, kind, apply};
+}
+
+}  // namespace tcm::toolkit

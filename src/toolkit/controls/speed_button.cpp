@@ -1,0 +1,144 @@
+#include "toolkit/controls/speed_button.h"
+
+#include "toolkit/controls/bevel_painter.h"
+#include "toolkit/controls/colours.h"
+#include "toolkit/controls/handlers.h"
+#include "toolkit/rules/exceptions.h"
+#include "toolkit/pictures/graphic.h"
+#include "toolkit/pictures/masked_image.h"
+#include "toolkit/controls/property_setters.h"
+#include "toolkit/pictures/raster_drawing.h"
+
+#include "graphics/bitmap_reader.h"
+#include "graphics/glyph_mask.h"
+#include "graphics/glyph_value.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace tcm::toolkit {
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Graphic)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::setGlyph(graphics::Raster glyph)
+{
+    glyph_ = std::move(glyph);
+    maskedGlyph_ = QImage();
+    update();
+}
+
+// The glyph never changes after loading, so its mask is worked out once here
+// rather than on every paint.
+void TSpeedButton::loaded()
+{
+    maskedGlyph_ = maskedImage(glyph_, graphics::glyphMask(glyph_));
+    update();
+}
+
+void TSpeedButton::setState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    update();
+}
+
+void TSpeedButton::press()
+{
+    tracking_ = true;
+    setState(State::Down);
+}
+
+// While the left button is held, the mouse stays with this button (the
+// platform's implicit grab) until it is released.
+void TSpeedButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        press();
+}
+
+// The second press of a double click is a press like any other.
+void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        press();
+}
+
+void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (tracking_)
+        setState(rect().contains(event->position().toPoint()) ? State::Down : State::Up);
+}
+
+void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !tracking_)
+        return;
+    tracking_ = false;
+    const bool over = rect().contains(event->position().toPoint());
+    setState(State::Up);
+    if (over)
+        emit Click(this);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // The classic push-button frame, two rings from the outside in:
+    //   up:      highlight / dark shadow, then face / shadow (top-left / bottom-right)
+    //   pressed: dark shadow / highlight, then shadow / face
+    // around an inner area filled with the face colour.
+    p.fillRect(rect(), clBtnFace.resolve(palette()));
+    paintRings(p, pushButtonRings(width(), height(), state_ == State::Down), palette());
+    // The glyph through its mask; the painter clips it to the button. No
+    // caption is drawn.
+    if (maskedGlyph_.isNull())
+        return;
+    const Bounds at = glyphPlacement(width(), height(), maskedGlyph_.width(), maskedGlyph_.height(), state_);
+    p.drawImage(QPoint(at.left, at.top), maskedGlyph_);
+}
+
+namespace {
+
+void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
+{
+    const std::string_view name = v.text();
+    const QMetaMethod handler = findHandler(*context.root().metaObject(), name);
+    if (!handler.isValid())
+        throw EMethodNotFound("Method " + std::string(name) + " not found");
+    QObject::connect(&o, QMetaMethod::fromSignal(&TSpeedButton::Click), &context.root(), handler);
+}
+
+// A stored glyph: [4-byte length][bitmap file]. An empty file leaves the
+// button without a glyph.
+void setGlyphData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+{
+    graphics::Raster glyph = readStoredPicture([&v] {
+        const stream::Bytes file = graphics::readGlyphValue(v.data);
+        return file.empty() ? graphics::Raster{} : graphics::readBitmap(file, displayPixelFormat);
+    });
+    static_cast<TSpeedButton&>(o).setGlyph(std::move(glyph));
+}
+
+constexpr PropertySetter speedButtonSetters[] = {
+    customRow("Glyph.Data", ValueKind::Bytes, setGlyphData),
+    customRow("OnClick", ValueKind::Handler, setOnClick),
+};
+
+const ClassInfo speedButtonClass{speedButtonVocabulary(), &TControl::classInfo(), speedButtonSetters,
+                                 [](QWidget* parent) -> QObject* { return new TSpeedButton(parent); }};
+
+}  // namespace
+
+const ClassInfo& TSpeedButton::classInfo()
+{
+    return speedButtonClass;
+}
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+namespace tcm::toolkit {
+
+class TForm;
+
+// The wheel never scrolls the window: a filter on the window's native
+// surface hands every wheel turn over it to the focused text box, wherever
+// the pointer is, and drops it when no box has the focus.
+class WheelRouting : public QObject {
+public:
+    explicit WheelRouting(TForm& form);
+    // Starts filtering once the window has its native surface.
+    void watchWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TForm& form_;
+    bool watching_ = false;
+};
+
+}  // namespace tcm::toolkit

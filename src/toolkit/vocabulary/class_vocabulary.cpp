@@ -1,0 +1,118 @@
+#include "toolkit/vocabulary/class_vocabulary.h"
+
+namespace tcm::toolkit {
+
+namespace {
+
+using K = ValueKind;
+
+// Names of enumerated values, in the order of the enumerations they stand for.
+constexpr std::string_view alignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+constexpr std::string_view bevelCutNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+constexpr std::string_view windowStateNames[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+constexpr std::string_view fontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+constexpr std::string_view charsetNames[] = {
+    "ANSI_CHARSET",    "DEFAULT_CHARSET", "SYMBOL_CHARSET",      "MAC_CHARSET",    "SHIFTJIS_CHARSET",
+    "HANGEUL_CHARSET", "JOHAB_CHARSET",   "GB2312_CHARSET",      "CHINESEBIG5_CHARSET",
+    "GREEK_CHARSET",   "TURKISH_CHARSET", "VIETNAMESE_CHARSET",  "HEBREW_CHARSET", "ARABIC_CHARSET",
+    "BALTIC_CHARSET",  "RUSSIAN_CHARSET", "THAI_CHARSET",        "EASTEUROPE_CHARSET", "OEM_CHARSET",
+};
+
+constexpr StoredProperty formProperties[] = {
+    {"Left", K::Integer},  // the outer frame when the window is not maximised
+    {"Top", K::Integer},
+    {"Width", K::Integer},
+    {"Height", K::Integer},
+    {"Caption", K::Text},
+    {"Color", K::Colour},
+    {"Font.Charset", K::Identifier, charsetNames},
+    {"Font.Color", K::Colour},
+    {"Font.Height", K::Integer},
+    {"Font.Name", K::Text},
+    {"Font.Style", K::Set, fontStyleNames},
+    {"OldCreateOrder", K::Boolean},
+    {"WindowState", K::Identifier, windowStateNames},
+    {"PixelsPerInch", K::Integer},
+    {"TextHeight", K::Integer},
+};
+
+constexpr StoredProperty controlProperties[] = {
+    {"Left", K::Integer},
+    {"Top", K::Integer},
+    {"Width", K::Integer},
+    {"Height", K::Integer},
+    {"Visible", K::Boolean},
+    {"Align", K::Identifier, alignNames},
+    {"TabOrder", K::Integer},
+};
+
+constexpr StoredProperty panelProperties[] = {
+    {"BevelInner", K::Identifier, bevelCutNames},
+    {"BevelOuter", K::Identifier, bevelCutNames},
+    {"BevelWidth", K::Integer},
+    {"BorderWidth", K::Integer},
+    {"Color", K::Colour},
+};
+
+constexpr StoredProperty imageProperties[] = {
+    {"AutoSize", K::Boolean},
+    {"Stretch", K::Boolean},
+    {"Center", K::Boolean},
+    {"Proportional", K::Boolean},
+    {"Transparent", K::Boolean},
+    {"Picture.Data", K::Bytes},  // class name of the picture format, then its file
+};
+
+constexpr StoredProperty speedButtonProperties[] = {
+    {"Glyph.Data", K::Bytes},  // a 4-byte length, then a bitmap file
+    {"OnClick", K::Handler},
+};
+
+constexpr StoredProperty memoProperties[] = {
+    {"Lines.Strings", K::TextList},
+};
+
+const ClassVocabulary form{"TForm", nullptr, formProperties, false, true};
+const ClassVocabulary control{"TControl", nullptr, controlProperties};
+const ClassVocabulary panel{"TPanel", &control, panelProperties, true, true};
+const ClassVocabulary image{"TImage", &control, imageProperties, true};
+const ClassVocabulary speedButton{"TSpeedButton", &control, speedButtonProperties, true};
+const ClassVocabulary memo{"TMemo", &control, memoProperties, true};
+
+constexpr const ClassVocabulary* controlClasses[] = {&panel, &image, &speedButton, &memo};
+
+}  // namespace
+
+const StoredProperty* ClassVocabulary::find(std::string_view property) const
+{
+    for (const ClassVocabulary* c = this; c; c = c->base)
+        for (const StoredProperty& p : c->properties)
+            if (p.name == property)
+                return &p;
+    return nullptr;
+}
+
+const ClassVocabulary& formVocabulary() { return form; }
+const ClassVocabulary& controlVocabulary() { return control; }
+const ClassVocabulary& panelVocabulary() { return panel; }
+const ClassVocabulary& imageVocabulary() { return image; }
+const ClassVocabulary& speedButtonVocabulary() { return speedButton; }
+const ClassVocabulary& memoVocabulary() { return memo; }
+
+const ClassVocabulary* findControlVocabulary(std::string_view className)
+{
+    for (const ClassVocabulary* c : controlClasses)
+        if (c->name == className)
+            return c;
+    return nullptr;
+}
+
+std::vector<std::string_view> controlClassNames()
+{
+    std::vector<std::string_view> names;
+    for (const ClassVocabulary* c : controlClasses)
+        names.push_back(c->name);
+    return names;
+}
+
+}  // namespace tcm::toolkit

@@ -1,0 +1,128 @@
+// Every value the form compiler accepts, the window applies: each property
+// of each class's vocabulary, with each kind of value it takes, is compiled
+// from text and loaded into a real window.
+
+#include "form_compiler/form_compiler.h"
+#include "stream/stream_reader.h"
+#include "toolkit/application/form_loader.h"
+#include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/speed_button.h"
+#include "toolkit/rules/exceptions.h"
+#include "toolkit/vocabulary/class_vocabulary.h"
+#include "toolkit/vocabulary/named_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tcm::test {
+
+class TEveryPropertyForm : public toolkit::TForm {
+    Q_OBJECT
+    Q_PROPERTY(tcm::toolkit::TPanel* Panel1 MEMBER Panel1)
+    Q_PROPERTY(tcm::toolkit::TImage* Image1 MEMBER Image1)
+    Q_PROPERTY(tcm::toolkit::TSpeedButton* SpeedButton1 MEMBER SpeedButton1)
+    Q_PROPERTY(tcm::toolkit::TMemo* Memo1 MEMBER Memo1)
+
+public:
+    toolkit::TPanel* Panel1 = nullptr;
+    toolkit::TImage* Image1 = nullptr;
+    toolkit::TSpeedButton* SpeedButton1 = nullptr;
+    toolkit::TMemo* Memo1 = nullptr;
+
+public slots:
+    void ButtonClick(QObject*) {}
+};
+
+namespace {
+
+using toolkit::StoredProperty;
+using toolkit::ValueKind;
+
+// Values of each kind, as the text form writes them.
+std::vector<std::string> sampleValues(const StoredProperty& p)
+{
+    auto quoted = [](std::string_view s) { return std::string(s); };
+    switch (p.kind) {
+    case ValueKind::Integer: return {"0", "int16 -11", "int32 100000"};
+    case ValueKind::Boolean: return {"true", "false"};
+    case ValueKind::Text: return {"\"8-bit\"", "utf8 \"中医\"", "wide \"中医\""};
+    case ValueKind::Identifier: return {p.names.begin(), p.names.end()};
+    case ValueKind::Colour: {
+        std::vector<std::string> values{"255", "int32 16777215"};
+        for (const toolkit::NamedColour& c : toolkit::namedColours())
+            values.push_back(quoted(c.name));
+        return values;
+    }
+    case ValueKind::Set: {
+        std::string all;
+        for (std::string_view n : p.names)
+            all += (all.empty() ? "" : ", ") + std::string(n);
+        return {"[]", "[" + all + "]"};
+    }
+    case ValueKind::Bytes:
+        return {p.name == "Glyph.Data" ? "glyph \"glyphs/hand.bmp\""
+                                       : "picture TJPEGImage \"pictures/hand-chart.jpg\""};
+    case ValueKind::TextList: return {"()", "(\"a\", lstring \"b\", utf8 \"c\", wide \"d\")"};
+    case ValueKind::Handler: return {"ButtonClick"};
+    }
+    return {};
+}
+
+// The window holding one control of each class; `line` goes into the object
+// named `target`.
+std::string description(std::string_view target, const std::string& line)
+{
+    auto body = [&](std::string_view name) { return name == target ? "    " + line + "\n" : std::string(); };
+    return "TEveryPropertyForm EveryPropertyForm {\n" + body("EveryPropertyForm") +
+           "  TPanel Panel1 {\n" + body("Panel1") +
+           "    TSpeedButton SpeedButton1 {\n" + body("SpeedButton1") + "    }\n" +
+           "  }\n"
+           "  TImage Image1 {\n" + body("Image1") + "  }\n"
+           "  TMemo Memo1 {\n" + body("Memo1") + "  }\n"
+           "}\n";
+}
+
+TEST(Vocabulary, EveryValueThatCompilesLoads)
+{
+    const struct {
+        std::string_view object;
+        const toolkit::ClassVocabulary& vocabulary;
+    } classes[] = {
+        {"EveryPropertyForm", toolkit::formVocabulary()}, {"Panel1", toolkit::panelVocabulary()},
+        {"SpeedButton1", toolkit::speedButtonVocabulary()}, {"Image1", toolkit::imageVocabulary()},
+        {"Memo1", toolkit::memoVocabulary()},
+    };
+    tools::ValidationOptions options;
+    options.methods = std::vector<std::string>{"ButtonClick"};
+    int loaded = 0;
+    for (const auto& c : classes) {
+        for (const toolkit::ClassVocabulary* v = &c.vocabulary; v; v = v->base) {
+            for (const StoredProperty& p : v->properties) {
+                for (const std::string& value : sampleValues(p)) {
+                    const std::string line = std::string(p.name) + " = " + value;
+                    SCOPED_TRACE(std::string(c.object) + ": " + line);
+                    const tools::CompiledForm compiled =
+                        tools::compileFormText(description(c.object, line), "every.form", TCM_CONTENT_DIR, options);
+                    TEveryPropertyForm form;
+                    try {
+                        toolkit::FormLoader(form).load(stream::readComponentStream(compiled.stream));
+                        ++loaded;
+                    } catch (const toolkit::Exception& e) {
+                        ADD_FAILURE() << e.message();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(loaded, 100);
+}
+
+}  // namespace
+}  // namespace tcm::test
+
+#include "vocabulary_load_test.moc"
