@@ -1,10 +1,10 @@
-#include "toolkit/rules/exceptions.h"
+#include "toolkit/application/form_loader.h"
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/handlers.h"
-#include "toolkit/application/form_loader.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/rules/exceptions.h"
 #include "ui/Unit1.h"
 
 #include "graphics/graphic_error.h"

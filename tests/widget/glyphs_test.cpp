@@ -7,12 +7,12 @@
 
 #include "graphics/bitmap_reader.h"
 #include "toolkit/application/application.h"
-#include "toolkit/rules/exceptions.h"
-#include "toolkit/controls/form.h"
 #include "toolkit/application/form_loader.h"
 #include "toolkit/application/program_icon.h"
+#include "toolkit/controls/form.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/rules/exceptions.h"
 
 #include <QImage>
 #include <QPixmap>

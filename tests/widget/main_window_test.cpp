@@ -129,7 +129,7 @@ TEST_F(MainFormTest, MinimisedStartShowsNothingAndRestoresToTheStoredBounds)
     other.showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(other.windowState(), toolkit::WindowState::Normal);
-    // This platform draws no frame, so the client area takes the whole stored size.
+    // The offscreen platform draws no frame, so the client area takes the whole stored size.
     EXPECT_EQ(other.frameGeometry(), QRect(239, 108, 1032, 651));
 }
 

@@ -5,8 +5,8 @@
 #include "main_form_fixture.h"
 
 #include "text/held_text.h"
-#include "toolkit/rules/exceptions.h"
 #include "toolkit/controls/memo.h"
+#include "toolkit/rules/exceptions.h"
 
 #include <QClipboard>
 #include <QMenu>

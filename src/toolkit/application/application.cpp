@@ -1,17 +1,17 @@
 #include "toolkit/application/application.h"
 
-#include "toolkit/pictures/bitmap_picture.h"
-#include "toolkit/controls/class_registry.h"
-#include "toolkit/rules/default_title.h"
 #include "toolkit/application/error_report.h"
-#include "toolkit/controls/image.h"
-#include "toolkit/pictures/jpeg_picture.h"
-#include "toolkit/controls/memo.h"
-#include "toolkit/rules/message_text.h"
-#include "toolkit/controls/panel.h"
 #include "toolkit/application/program_icon.h"
-#include "toolkit/controls/speed_button.h"
 #include "toolkit/application/termination_signals.h"
+#include "toolkit/controls/class_registry.h"
+#include "toolkit/controls/image.h"
+#include "toolkit/controls/memo.h"
+#include "toolkit/controls/panel.h"
+#include "toolkit/controls/speed_button.h"
+#include "toolkit/pictures/bitmap_picture.h"
+#include "toolkit/pictures/jpeg_picture.h"
+#include "toolkit/rules/default_title.h"
+#include "toolkit/rules/message_text.h"
 
 #include <QApplication>
 #include <QWidget>

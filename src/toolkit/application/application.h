@@ -28,8 +28,8 @@ public:
     explicit TApplication(const char* programPath);
     ~TApplication() override;
 
-    // Nothing in this program needs COM-style initialisation; kept as the
-    // first step of the main sequence.
+    // The first step of the main sequence; nothing needs preparing before
+    // the windows are created.
     void Initialize();
 
     // Allocates a window, stores it in `reference` at once, then builds it
@@ -63,7 +63,7 @@ public:
     const QIcon& Icon() const { return icon_; }
     bool ShowMainForm = true;
 
-    // The launcher's show command; this platform passes the default.
+    // The show command the program was started with.
     int startupShowMode = launcherShowMode();
 
 private:

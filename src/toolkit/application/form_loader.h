@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/controls/class_registry.h"
 #include "stream/object_record.h"
+#include "toolkit/controls/class_registry.h"
 
 class QObject;
 class QWidget;

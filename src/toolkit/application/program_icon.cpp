@@ -1,12 +1,12 @@
 #include "toolkit/application/program_icon.h"
 
-#include "toolkit/rules/exceptions.h"
+#include "toolkit/application/resources.h"
 #include "toolkit/pictures/masked_image.h"
 #include "toolkit/pictures/raster_drawing.h"
-#include "toolkit/application/resources.h"
+#include "toolkit/rules/exceptions.h"
 
-#include "toolkit/pictures/graphic.h"
 #include "graphics/icon_reader.h"
+#include "toolkit/pictures/graphic.h"
 
 #include <QApplication>
 #include <QPixmap>

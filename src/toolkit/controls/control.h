@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/rules/align.h"
 #include "toolkit/controls/class_registry.h"
+#include "toolkit/rules/align.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
 

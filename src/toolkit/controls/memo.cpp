@@ -1,9 +1,9 @@
 #include "toolkit/controls/memo.h"
 
-#include "toolkit/rules/display_scaling.h"
-#include "toolkit/controls/property_setters.h"
 #include "text/held_text.h"
 #include "text/locale_codeset.h"
+#include "toolkit/controls/property_setters.h"
+#include "toolkit/rules/display_scaling.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/rules/bevel.h"
 #include "toolkit/controls/colours.h"
 #include "toolkit/controls/control.h"
+#include "toolkit/rules/bevel.h"
 
 #include <QWidget>
 

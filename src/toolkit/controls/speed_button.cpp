@@ -3,11 +3,11 @@
 #include "toolkit/controls/bevel_painter.h"
 #include "toolkit/controls/colours.h"
 #include "toolkit/controls/handlers.h"
-#include "toolkit/rules/exceptions.h"
+#include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
 #include "toolkit/pictures/masked_image.h"
-#include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/rules/exceptions.h"
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/glyph_mask.h"

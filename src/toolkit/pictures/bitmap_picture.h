@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/pictures/graphic.h"
 #include "graphics/raster.h"
+#include "toolkit/pictures/graphic.h"
 
 namespace tcm::toolkit {
 
@@ -13,7 +13,6 @@ public:
 
     int width() const override { return raster_.width(); }
     int height() const override { return raster_.height(); }
-    const graphics::Raster& raster() const { return raster_; }
     void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/pictures/graphic.h"
 #include "graphics/jpeg_image.h"
+#include "toolkit/pictures/graphic.h"
 
 namespace tcm::toolkit {
 

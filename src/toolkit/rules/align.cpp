@@ -6,6 +6,8 @@ namespace tcm::toolkit {
 
 namespace {
 
+// Each edge is written out: the four cases differ in which coordinate
+// moves and which extent shrinks, and read best as the rule they are.
 void place(Bounds& area, AlignItem& item)
 {
     Bounds& b = item.bounds;

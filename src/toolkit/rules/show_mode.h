@@ -13,8 +13,8 @@ inline constexpr int SW_SHOWDEFAULT = 10;
 // or for minimised-without-activation; any other request keeps the stored state.
 WindowState startupWindowState(WindowState stored, int showMode);
 
-// The show command this platform's launcher passes. Desktop launchers here
-// pass none, which is the default command.
+// The show command the program was started with. Desktop launchers pass
+// none, which is the default command.
 int launcherShowMode();
 
 }  // namespace tcm::toolkit

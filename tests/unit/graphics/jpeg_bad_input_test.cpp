@@ -101,11 +101,11 @@ TEST(JpegBadInputTest, RefusesBadHeadersAtLoad)
         {"application segment past the end", concat({{0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF}, ByteVector(100, 0x41)}),
          JERR_NO_IMAGE},
         {"height 0", resized(101, 0), JERR_EMPTY_IMAGE},
-        // J1: the size is refused before anything is allocated for it.
+        // The size is refused before anything is allocated for it.
         {"65,500 x 65,500 in a 5 KB file", resized(65500, 65500), JERR_IMAGE_TOO_BIG},
         {"one row over the pixel cap", resized(8192, 4097), JERR_IMAGE_TOO_BIG},
         {"over a lower pixel cap", base, JERR_IMAGE_TOO_BIG, JpegLimits{101 * 67 - 1}},
-        // J6: what libjpeg cannot turn into 8-bit colour rows.
+        // What libjpeg cannot turn into 8-bit colour rows.
         {"12-bit samples", withFrame(base, 12, 101, 67), JERR_BAD_PRECISION},
         {"lossless process", withFrame(base, 8, 101, 67, 0xC3), JERR_SOF_UNSUPPORTED},
         {"CMYK", encoded(4), JERR_CONVERSION_NOTIMPL},
@@ -145,7 +145,7 @@ bool sameRows(const Raster& a, const Raster& b, int from, int to)
     return a.stride() == b.stride() && std::memcmp(a.row(from), b.row(from), bytes) == 0;
 }
 
-// J4, J5: damage the decoder reports only as a warning is no error. It decodes
+// Damage the decoder reports only as a warning is no error. It decodes
 // what is there; what is missing comes out as libjpeg's mid grey.
 TEST(JpegBadInputTest, WarningsDoNotStopTheDecode)
 {
@@ -184,7 +184,7 @@ TEST(JpegBadInputTest, WarningsDoNotStopTheDecode)
         EXPECT_EQ(partial.rgbAt(x, partial.height() - 1), 0x808080u) << x;
 }
 
-// J7: a fatal error once rows exist (here a second frame header met while
+// A fatal error once rows exist (here a second frame header met while
 // finishing a scan that was cut short). The rows decoded before it stay with
 // the picture, the error is raised once, and later decodes return the same
 // raster without decoding again.
@@ -251,7 +251,7 @@ ByteVector progressiveWithBadLaterTable()
     return file;
 }
 
-// J2, J3, J7: fatal errors while a file with many scans is read in, before any
+// Fatal errors while a file with many scans is read in, before any
 // row exists. The error is raised once; the picture keeps no raster and is
 // not decoded again.
 TEST(JpegBadInputTest, FatalErrorBeforeRowsRaisesOnceAndKeepsNoRaster)
