@@ -12,7 +12,7 @@ namespace tcm::graphics {
 
 namespace {
 
-using stream::Bytes;
+using bytes::Bytes;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;

@@ -14,12 +14,12 @@ constexpr std::size_t kGroupHeaderSize = 6;
 constexpr std::size_t kGroupEntrySize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 
-std::uint32_t le16(stream::Bytes b, std::size_t at)
+std::uint32_t le16(bytes::Bytes b, std::size_t at)
 {
     return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8;
 }
 
-std::uint32_t le32(stream::Bytes b, std::size_t at)
+std::uint32_t le32(bytes::Bytes b, std::size_t at)
 {
     return le16(b, at) | le16(b, at + 2) << 16;
 }
@@ -44,7 +44,7 @@ struct IconHeader {
     std::size_t paletteEntries;
 };
 
-IconHeader readHeader(stream::Bytes image)
+IconHeader readHeader(bytes::Bytes image)
 {
     if (image.size() < kInfoHeaderSize)
         fail("the image has " + std::to_string(image.size()) + " bytes, too few for its header");
@@ -90,7 +90,7 @@ unsigned paletteIndex(const std::uint8_t* row, int x, unsigned bits)
 
 }  // namespace
 
-std::vector<IconGroupEntry> readIconGroup(stream::Bytes group)
+std::vector<IconGroupEntry> readIconGroup(bytes::Bytes group)
 {
     if (group.size() < kGroupHeaderSize)
         fail("the group has " + std::to_string(group.size()) + " bytes, too few for its header");
@@ -120,7 +120,7 @@ std::vector<IconGroupEntry> readIconGroup(stream::Bytes group)
     return entries;
 }
 
-MaskedImage readIconImage(stream::Bytes image, PixelFormat format)
+MaskedImage readIconImage(bytes::Bytes image, PixelFormat format)
 {
     const IconHeader h = readHeader(image);
     // Every size below is bounded by maxIconSize, so none can overflow.

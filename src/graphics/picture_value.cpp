@@ -16,7 +16,7 @@ std::string byteCount(std::uint64_t n)
 
 }  // namespace
 
-stream::Bytes readSizedFile(stream::Bytes block, std::string_view owner)
+bytes::Bytes readSizedFile(bytes::Bytes block, std::string_view owner)
 {
     const std::string name(owner);
     if (block.size() < 4)
@@ -33,7 +33,7 @@ stream::Bytes readSizedFile(stream::Bytes block, std::string_view owner)
     return block.subspan(4, length);
 }
 
-PictureValue readPictureValue(stream::Bytes value)
+PictureValue readPictureValue(bytes::Bytes value)
 {
     if (value.empty())
         throw GraphicError("Picture value is empty");
