@@ -63,4 +63,15 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The value a read gave, or, when it came up short, the exception that
+// makeError() returns, thrown: each reader reports a shortfall as its own
+// error. makeError runs only on that path.
+template <class T, class MakeError>
+constexpr T orThrow(std::optional<T> read, MakeError&& makeError)
+{
+    if (!read)
+        throw makeError();
+    return *read;
+}
+
 }  // namespace tcm::bytes

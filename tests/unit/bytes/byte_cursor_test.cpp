@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tcm::bytes {
@@ -70,6 +72,27 @@ TEST(ByteCursor, HugeLengthIsRefused)
     EXPECT_FALSE(in.take(std::numeric_limits<std::uint64_t>::max() - 3));
     EXPECT_FALSE(in.skip(std::uint64_t{1} << 32));
     EXPECT_EQ(in.position(), 4u);
+}
+
+// A reader's own error, made only when a read comes up short.
+TEST(ByteCursor, OrThrowRaisesTheReadersErrorOnlyWhenShort)
+{
+    const std::vector<std::uint8_t> data = {0x34, 0x12, 0x56};
+    ByteCursor in(data);
+    int made = 0;
+    const auto shortfall = [&] {
+        ++made;
+        return std::out_of_range("short at " + std::to_string(in.position()));
+    };
+    EXPECT_EQ(orThrow(in.u16(), shortfall), 0x1234);
+    EXPECT_EQ(made, 0);
+    try {
+        orThrow(in.u16(), shortfall);
+        FAIL() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "short at 2");
+    }
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace
