@@ -289,6 +289,8 @@ std::vector<Token> tokenize(std::string_view source, const std::string& fileName
 
 const char* describe(TokenKind kind) noexcept
 {
+    // Each enum keeps a switch of its own with no default, so a kind added
+    // without words is a -Wswitch warning rather than a shared table's gap.
     switch (kind) {
     case TokenKind::Name: return "a name";
     case TokenKind::String: return "a string";
