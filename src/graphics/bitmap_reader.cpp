@@ -2,6 +2,8 @@
 
 #include "graphic_error.h"
 
+#include "bytes/byte_cursor.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,7 +14,8 @@ namespace tcm::graphics {
 
 namespace {
 
-using stream::Bytes;
+using bytes::Bytes;
+using bytes::orThrow;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
@@ -22,17 +25,6 @@ constexpr const char* kNotValid = "Bitmap image is not valid";
 [[noreturn]] void fail(const std::string& message)
 {
     throw GraphicError(message);
-}
-
-std::uint16_t u16(Bytes b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-std::uint32_t u32(Bytes b, std::size_t at)
-{
-    return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) | (std::uint32_t{b[at + 2]} << 16) |
-           (std::uint32_t{b[at + 3]} << 24);
 }
 
 const char* compressionName(std::uint32_t compression)
@@ -62,47 +54,51 @@ struct Layout {
     std::int64_t height = 0;
     bool topDown = false;
     unsigned bits = 0;
-    std::uint64_t tableStart = 0;  // directly after the info header
+    Bytes table;                   // the colour table, directly after the info header
     std::uint64_t tableEntries = 0;
     std::uint64_t entrySize = 0;   // 3 after a core header, 4 after an info header
     std::uint32_t imageSize = 0;
+    Bytes afterTable;              // from where the pixel rows start to the end of the file
 };
 
 Layout readLayout(Bytes file, std::uint64_t maxPixels)
 {
-    if (file.size() < kFileHeaderSize || file[0] != 'B' || file[1] != 'M')
+    bytes::ByteCursor in(file);
+    const auto fileHeader = in.take(kFileHeaderSize);
+    if (!fileHeader || (*fileHeader)[0] != 'B' || (*fileHeader)[1] != 'M')
         fail(kNotValid);
-    if (file.size() < kFileHeaderSize + 4)
-        fail("Bitmap file ends before its info header");
-    const std::uint32_t headerSize = u32(file, kFileHeaderSize);
+    const std::uint32_t headerSize =
+        orThrow(in.u32(), [] { return GraphicError("Bitmap file ends before its info header"); });
     if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
         fail("Bitmap info header of " + std::to_string(headerSize) + " bytes is not supported");
-    const std::uint64_t headerEnd = kFileHeaderSize + std::uint64_t{headerSize};
-    if (headerEnd > file.size())
-        fail("Bitmap info header of " + std::to_string(headerSize) + " bytes is cut short (" +
-             std::to_string(file.size() - kFileHeaderSize) + " bytes left)");
+    const auto cutShort = [&] {
+        return GraphicError("Bitmap info header of " + std::to_string(headerSize) + " bytes is cut short (" +
+                            std::to_string(file.size() - kFileHeaderSize) + " bytes left)");
+    };
+    // The header's fields after its size; every field read below lies inside it.
+    bytes::ByteCursor header(orThrow(in.take(headerSize - 4), cutShort));
 
     Layout l;
-    l.tableStart = headerEnd;
     std::uint16_t planes = 0;
     std::uint32_t compression = 0;
     std::uint32_t coloursUsed = 0;
     std::int64_t storedHeight = 0;
     if (headerSize == kCoreHeaderSize) {
         // Core header: unsigned 16-bit sizes (always bottom-up), no compression, a full colour table.
-        l.width = u16(file, 18);
-        storedHeight = u16(file, 20);
-        planes = u16(file, 22);
-        l.bits = u16(file, 24);
+        l.width = orThrow(header.u16(), cutShort);
+        storedHeight = orThrow(header.u16(), cutShort);
+        planes = orThrow(header.u16(), cutShort);
+        l.bits = orThrow(header.u16(), cutShort);
         l.entrySize = 3;
     } else {
-        l.width = static_cast<std::int32_t>(u32(file, 18));
-        storedHeight = static_cast<std::int32_t>(u32(file, 22));
-        planes = u16(file, 26);
-        l.bits = u16(file, 28);
-        compression = u32(file, 30);
-        l.imageSize = u32(file, 34);
-        coloursUsed = u32(file, 46);
+        l.width = orThrow(header.i32(), cutShort);
+        storedHeight = orThrow(header.i32(), cutShort);
+        planes = orThrow(header.u16(), cutShort);
+        l.bits = orThrow(header.u16(), cutShort);
+        compression = orThrow(header.u32(), cutShort);
+        l.imageSize = orThrow(header.u32(), cutShort);
+        header.skip(8);  // resolution: not used
+        coloursUsed = orThrow(header.u32(), cutShort);
         l.entrySize = 4;
     }
 
@@ -132,8 +128,10 @@ Layout readLayout(Bytes file, std::uint64_t maxPixels)
         fail("Bitmap uses " + std::to_string(coloursUsed) + " colours, more than " + std::to_string(l.bits) +
              (l.bits == 1 ? " bit" : " bits") + " per pixel can index");
     l.tableEntries = coloursUsed != 0 ? coloursUsed : (l.bits <= 8 ? maxColours : 0);
-    if (l.tableStart + l.tableEntries * l.entrySize > file.size())
-        fail("Bitmap colour table of " + std::to_string(l.tableEntries) + " entries is cut short");
+    l.table = orThrow(in.take(l.tableEntries * l.entrySize), [&] {
+        return GraphicError("Bitmap colour table of " + std::to_string(l.tableEntries) + " entries is cut short");
+    });
+    l.afterTable = in.rest();
     return l;
 }
 
@@ -191,7 +189,7 @@ Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
     std::array<Rgb, 256> palette{};
     if (l.bits <= 8) {
         for (std::uint64_t i = 0; i < l.tableEntries; ++i) {
-            const std::uint8_t* e = file.data() + l.tableStart + i * l.entrySize;
+            const std::uint8_t* e = l.table.data() + i * l.entrySize;
             palette[i] = Rgb{e[2], e[1], e[0]};
         }
     }
@@ -199,9 +197,8 @@ Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
     // Rows are filled up to a multiple of 4 bytes. width x bits is at most
     // 2^25 x 24, so this and every row offset below fit easily in 64 bits.
     const std::uint64_t rowSize = (static_cast<std::uint64_t>(l.width) * l.bits + 31) / 32 * 4;
-    const std::uint64_t pixelStart = l.tableStart + l.tableEntries * l.entrySize;
     const std::uint64_t wanted = l.imageSize != 0 ? l.imageSize : rowSize * static_cast<std::uint64_t>(l.height);
-    const Bytes pixels = file.subspan(pixelStart, std::min<std::uint64_t>(wanted, file.size() - pixelStart));
+    const Bytes pixels = l.afterTable.first(std::min<std::uint64_t>(wanted, l.afterTable.size()));
 
     Raster raster(static_cast<int>(l.width), static_cast<int>(l.height), format);
     const std::size_t bytesPerPixel = raster.bytesPerPixel();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "raster.h"
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 #include <cstdint>
 
@@ -25,6 +25,6 @@ namespace tcm::graphics {
 // or more than `maxPixels` pixels, or ends before its pixel rows start throws
 // GraphicError before anything is allocated. A caller may lower the pixel cap
 // (a fuzzer, a small glyph); it never rises above maxRasterPixels.
-Raster readBitmap(stream::Bytes file, PixelFormat format, std::uint64_t maxPixels = maxRasterPixels);
+Raster readBitmap(bytes::Bytes file, PixelFormat format, std::uint64_t maxPixels = maxRasterPixels);
 
 }  // namespace tcm::graphics

@@ -4,7 +4,7 @@
 
 namespace tcm::graphics {
 
-stream::Bytes readGlyphValue(stream::Bytes value)
+bytes::Bytes readGlyphValue(bytes::Bytes value)
 {
     return readSizedFile(value, "Glyph");
 }

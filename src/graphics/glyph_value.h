@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 namespace tcm::graphics {
 
@@ -10,6 +10,6 @@ namespace tcm::graphics {
 // L = 0 is accepted here and left to the bitmap reader. The result is a view
 // into `value`. Throws GraphicError for a length field or file that runs past
 // the end, or bytes after the file.
-stream::Bytes readGlyphValue(stream::Bytes value);
+bytes::Bytes readGlyphValue(bytes::Bytes value);
 
 }  // namespace tcm::graphics

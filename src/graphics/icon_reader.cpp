@@ -2,6 +2,8 @@
 
 #include "graphic_error.h"
 
+#include "bytes/byte_cursor.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -10,23 +12,19 @@ namespace tcm::graphics {
 
 namespace {
 
-constexpr std::size_t kGroupHeaderSize = 6;
 constexpr std::size_t kGroupEntrySize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 
-std::uint32_t le16(stream::Bytes b, std::size_t at)
-{
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8;
-}
+using bytes::orThrow;
 
-std::uint32_t le32(stream::Bytes b, std::size_t at)
+GraphicError invalid(const std::string& what)
 {
-    return le16(b, at) | le16(b, at + 2) << 16;
+    return GraphicError("Icon is not valid: " + what);
 }
 
 [[noreturn]] void fail(const std::string& what)
 {
-    throw GraphicError("Icon is not valid: " + what);
+    throw invalid(what);
 }
 
 // Bytes in one stored row of `width` pixels at `bits` per pixel, filled to 4 bytes.
@@ -44,19 +42,24 @@ struct IconHeader {
     std::size_t paletteEntries;
 };
 
-IconHeader readHeader(stream::Bytes image)
+IconHeader readHeader(bytes::Bytes image)
 {
-    if (image.size() < kInfoHeaderSize)
-        fail("the image has " + std::to_string(image.size()) + " bytes, too few for its header");
-    const std::uint32_t headerSize = le32(image, 0);
+    const auto tooFew = [&] {
+        return invalid("the image has " + std::to_string(image.size()) + " bytes, too few for its header");
+    };
+    bytes::ByteCursor in(image);
+    if (in.remaining() < kInfoHeaderSize)
+        throw tooFew();
+    const std::uint32_t headerSize = orThrow(in.u32(), tooFew);
     if (headerSize < kInfoHeaderSize || headerSize > image.size())
         fail("header size " + std::to_string(headerSize));
-    const auto width = static_cast<std::int32_t>(le32(image, 4));
-    const auto height = static_cast<std::int32_t>(le32(image, 8));
-    const std::uint32_t planes = le16(image, 12);
-    const std::uint32_t bits = le16(image, 14);
-    const std::uint32_t compression = le32(image, 16);
-    const std::uint32_t coloursUsed = le32(image, 32);
+    const std::int32_t width = orThrow(in.i32(), tooFew);
+    const std::int32_t height = orThrow(in.i32(), tooFew);
+    const std::uint32_t planes = orThrow(in.u16(), tooFew);
+    const std::uint32_t bits = orThrow(in.u16(), tooFew);
+    const std::uint32_t compression = orThrow(in.u32(), tooFew);
+    in.skip(12);  // image size and resolution: not used
+    const std::uint32_t coloursUsed = orThrow(in.u32(), tooFew);
     if (width < 1 || width > maxIconSize)
         fail("width " + std::to_string(width));
     // The stored height covers the colour image and the mask.
@@ -90,37 +93,45 @@ unsigned paletteIndex(const std::uint8_t* row, int x, unsigned bits)
 
 }  // namespace
 
-std::vector<IconGroupEntry> readIconGroup(stream::Bytes group)
+std::vector<IconGroupEntry> readIconGroup(bytes::Bytes group)
 {
-    if (group.size() < kGroupHeaderSize)
-        fail("the group has " + std::to_string(group.size()) + " bytes, too few for its header");
-    if (const std::uint32_t reserved = le16(group, 0); reserved != 0)
+    // The whole header is read before any of it is judged, so a short group
+    // is reported as short whatever its first bytes hold.
+    const auto tooFew = [&] {
+        return invalid("the group has " + std::to_string(group.size()) + " bytes, too few for its header");
+    };
+    bytes::ByteCursor in(group);
+    const std::uint16_t reserved = orThrow(in.u16(), tooFew);
+    const std::uint16_t type = orThrow(in.u16(), tooFew);
+    const std::size_t count = orThrow(in.u16(), tooFew);
+    if (reserved != 0)
         fail("group reserved field " + std::to_string(reserved));
-    if (const std::uint32_t type = le16(group, 2); type != 1)
+    if (type != 1)
         fail("group type " + std::to_string(type));
-    const std::size_t count = le16(group, 4);
     if (count == 0)
         fail("the group has no entries");
-    if (group.size() < kGroupHeaderSize + count * kGroupEntrySize)
-        fail("the group's " + std::to_string(count) + " entries run past its end");
+    const auto pastEnd = [&] { return invalid("the group's " + std::to_string(count) + " entries run past its end"); };
+    if (in.remaining() < count * kGroupEntrySize)
+        throw pastEnd();
     std::vector<IconGroupEntry> entries;
     entries.reserve(count);
+    const auto size = [](std::uint8_t stored) { return stored == 0 ? 256 : int{stored}; };
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = kGroupHeaderSize + i * kGroupEntrySize;
         IconGroupEntry e;
-        e.width = group[at] == 0 ? 256 : group[at];
-        e.height = group[at + 1] == 0 ? 256 : group[at + 1];
-        e.colourCount = group[at + 2];
-        e.planes = static_cast<int>(le16(group, at + 4));
-        e.bitsPerPixel = static_cast<int>(le16(group, at + 6));
-        e.bytesInResource = le32(group, at + 8);
-        e.imageId = static_cast<std::uint16_t>(le16(group, at + 12));
+        e.width = size(orThrow(in.u8(), pastEnd));
+        e.height = size(orThrow(in.u8(), pastEnd));
+        e.colourCount = orThrow(in.u8(), pastEnd);
+        in.skip(1);  // reserved
+        e.planes = orThrow(in.u16(), pastEnd);
+        e.bitsPerPixel = orThrow(in.u16(), pastEnd);
+        e.bytesInResource = orThrow(in.u32(), pastEnd);
+        e.imageId = orThrow(in.u16(), pastEnd);
         entries.push_back(e);
     }
     return entries;
 }
 
-MaskedImage readIconImage(stream::Bytes image, PixelFormat format)
+MaskedImage readIconImage(bytes::Bytes image, PixelFormat format)
 {
     const IconHeader h = readHeader(image);
     // Every size below is bounded by maxIconSize, so none can overflow.

@@ -2,7 +2,7 @@
 
 #include "glyph_mask.h"
 #include "raster.h"
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +28,7 @@ struct IconGroupEntry {
 //   image resource number (2); all little-endian.
 // Bytes after the last entry are ignored. Throws GraphicError for a wrong
 // reserved or type field, no entries, or entries that run past the end.
-std::vector<IconGroupEntry> readIconGroup(stream::Bytes group);
+std::vector<IconGroupEntry> readIconGroup(bytes::Bytes group);
 
 // The most pixels wide (and high) an icon image may be.
 inline constexpr int maxIconSize = 256;
@@ -44,6 +44,6 @@ inline constexpr int maxIconSize = 256;
 // black. The result is the image top row first in `format`, with its mask.
 // Throws GraphicError for any other form, a colour table larger than the
 // depth allows, or data that ends before the mask's last row.
-MaskedImage readIconImage(stream::Bytes image, PixelFormat format = PixelFormat::Xrgb32);
+MaskedImage readIconImage(bytes::Bytes image, PixelFormat format = PixelFormat::Xrgb32);
 
 }  // namespace tcm::graphics

@@ -115,7 +115,7 @@ std::uint64_t pixelCap(const JpegLimits& limits)
 
 }  // namespace
 
-JpegImage JpegImage::fromFile(stream::Bytes file, PixelFormat format, const JpegLimits& limits)
+JpegImage JpegImage::fromFile(bytes::Bytes file, PixelFormat format, const JpegLimits& limits)
 {
     JpegImage image;
     image.file_.assign(file.begin(), file.end());

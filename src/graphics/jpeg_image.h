@@ -3,7 +3,7 @@
 #include "jpeg_limits.h"
 #include "raster.h"
 
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     // picture this program decodes: malformed, not 8-bit, lossless, a colour
     // space other than greyscale, YCbCr or RGB, or above limits.maxPixels.
     // An empty file loads as a 0 x 0 picture whose decode fails.
-    static JpegImage fromFile(stream::Bytes file, PixelFormat format = PixelFormat::Xrgb32,
+    static JpegImage fromFile(bytes::Bytes file, PixelFormat format = PixelFormat::Xrgb32,
                               const JpegLimits& limits = {});
 
     // From the header until a raster exists, from the raster afterwards.
@@ -36,7 +36,7 @@ public:
     bool isGrayscale() const { return grayscale_; }  // one component
     bool isProgressive() const { return progressive_; }  // more than one scan
     PixelFormat format() const { return format_; }
-    stream::Bytes fileBytes() const { return file_; }
+    bytes::Bytes fileBytes() const { return file_; }
 
     // Whether decode() has run (whatever its outcome).
     bool isDecoded() const { return decoded_; }

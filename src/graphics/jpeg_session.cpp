@@ -59,7 +59,7 @@ void createDecompressor(j_decompress_ptr cinfo, void*) noexcept
 
 }  // namespace
 
-JpegSession::JpegSession(stream::Bytes file, const JpegLimits& limits)
+JpegSession::JpegSession(bytes::Bytes file, const JpegLimits& limits)
 {
     cinfo_.err = jpeg_std_error(&error_.pub);
     error_.pub.error_exit = errorExit;

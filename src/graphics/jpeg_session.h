@@ -3,7 +3,7 @@
 #include "jpeg_limits.h"
 #include "jpeg_source.h"
 
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 #include <csetjmp>
 
@@ -30,7 +30,7 @@ class JpegSession {
 public:
     // Creates the decompressor with its source, limits and error handling.
     // Throws JpegError if libjpeg cannot create it.
-    JpegSession(stream::Bytes file, const JpegLimits& limits);
+    JpegSession(bytes::Bytes file, const JpegLimits& limits);
     ~JpegSession();
     JpegSession(const JpegSession&) = delete;
     JpegSession& operator=(const JpegSession&) = delete;

@@ -2,6 +2,8 @@
 
 #include "graphic_error.h"
 
+#include "bytes/byte_cursor.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,35 +18,37 @@ std::string byteCount(std::uint64_t n)
 
 }  // namespace
 
-stream::Bytes readSizedFile(stream::Bytes block, std::string_view owner)
+bytes::Bytes readSizedFile(bytes::Bytes block, std::string_view owner)
 {
     const std::string name(owner);
-    if (block.size() < 4)
+    bytes::ByteCursor in(block);
+    const auto length = in.u32();
+    if (!length)
         throw GraphicError(name + " value ends inside its file length (" + std::to_string(block.size()) +
                            " of 4 bytes)");
-    const std::uint32_t length = std::uint32_t{block[0]} | (std::uint32_t{block[1]} << 8) |
-                                 (std::uint32_t{block[2]} << 16) | (std::uint32_t{block[3]} << 24);
-    const std::size_t left = block.size() - 4;
-    if (length > left)
-        throw GraphicError(name + " file of " + byteCount(length) + " runs past the end (" + byteCount(left) +
+    const std::size_t left = in.remaining();
+    const auto file = in.take(*length);
+    if (!file)
+        throw GraphicError(name + " file of " + byteCount(*length) + " runs past the end (" + byteCount(left) +
                            " left)");
-    if (length < left)
-        throw GraphicError(name + " value has " + byteCount(left - length) + " of unexpected data after its file");
-    return block.subspan(4, length);
+    if (in.remaining() != 0)
+        throw GraphicError(name + " value has " + byteCount(in.remaining()) + " of unexpected data after its file");
+    return *file;
 }
 
-PictureValue readPictureValue(stream::Bytes value)
+PictureValue readPictureValue(bytes::Bytes value)
 {
-    if (value.empty())
+    bytes::ByteCursor in(value);
+    const auto nameLength = in.u8();
+    if (!nameLength)
         throw GraphicError("Picture value is empty");
-    const std::size_t nameLength = value[0];
-    const std::size_t left = value.size() - 1;
-    if (nameLength > left)
-        throw GraphicError("Picture class name of " + byteCount(nameLength) + " runs past the end (" +
-                           byteCount(left) + " left)");
+    const auto name = in.take(*nameLength);
+    if (!name)
+        throw GraphicError("Picture class name of " + byteCount(*nameLength) + " runs past the end (" +
+                           byteCount(in.remaining()) + " left)");
     PictureValue result;
-    result.className = std::string_view(reinterpret_cast<const char*>(value.data() + 1), nameLength);
-    result.file = readSizedFile(value.subspan(1 + nameLength), "Picture");
+    result.className = std::string_view(reinterpret_cast<const char*>(name->data()), name->size());
+    result.file = readSizedFile(in.rest(), "Picture");
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stream/value.h"
+#include "bytes/bytes.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace tcm::graphics {
 // own bytes: nothing is copied, so the value must outlive them.
 struct PictureValue {
     std::string_view className;  // selects the picture kind; an unknown name is not an error here
-    stream::Bytes file;          // the picture file, possibly empty
+    bytes::Bytes file;          // the picture file, possibly empty
 };
 
 // Splits a stored picture value:
@@ -20,11 +20,11 @@ struct PictureValue {
 // accepted: whether an empty file makes a picture is the file reader's call.
 // Throws GraphicError for an empty value, a name or length field that runs
 // past the end, a file that runs past the end, or trailing bytes.
-PictureValue readPictureValue(stream::Bytes value);
+PictureValue readPictureValue(bytes::Bytes value);
 
 // Reads [4 bytes LE: length L][L bytes] that must fill `block` exactly and
 // returns a view of the L bytes. `owner` names the value in messages
 // ("Picture", "Glyph"). Throws GraphicError.
-stream::Bytes readSizedFile(stream::Bytes block, std::string_view owner);
+bytes::Bytes readSizedFile(bytes::Bytes block, std::string_view owner);
 
 }  // namespace tcm::graphics

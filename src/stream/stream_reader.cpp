@@ -2,7 +2,11 @@
 
 #include "stream_error.h"
 
+#include "bytes/byte_cursor.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,14 +39,15 @@ public:
     ObjectRecord readStream()
     {
         readSignature();
-        if (left() == 0)
-            fail(pos_, "the stream ends before the root object");
-        if (peek() == 0)
-            fail(pos_, "the root object has an empty class name");
+        const auto first = in_.peek();
+        if (!first)
+            fail(pos(), "the stream ends before the root object");
+        if (*first == 0)
+            fail(pos(), "the root object has an empty class name");
         ObjectRecord root;
         readRecord(root, 1);
         if (left() != 0)
-            fail(pos_, byteCount(left()) + " of unexpected data after the root object");
+            fail(pos(), byteCount(left()) + " of unexpected data after the root object");
         return root;
     }
 
@@ -52,34 +57,38 @@ private:
         throw StreamError(at, message);
     }
 
-    std::size_t left() const noexcept { return in_.size() - pos_; }
-    std::uint8_t peek() const noexcept { return in_[pos_]; }  // only after left() > 0
+    std::size_t left() const noexcept { return in_.remaining(); }
+    std::size_t pos() const noexcept { return in_.position(); }
 
     std::uint8_t byte(std::string_view what)
     {
-        if (left() == 0)
-            fail(pos_, "unexpected end of stream in " + std::string(what));
-        return in_[pos_++];
+        if (const auto b = in_.u8())
+            return *b;
+        fail(pos(), "unexpected end of stream in " + std::string(what));
+    }
+
+    [[noreturn]] void runsPast(std::uint64_t n, std::string_view what) const
+    {
+        fail(pos(), std::string(what) + " of " + byteCount(n) + " runs past the end (" + byteCount(left())
+                        + " left)");
     }
 
     // The next n bytes, or an error naming what they were meant to hold.
     Bytes take(std::uint64_t n, std::string_view what)
     {
-        if (n > left())
-            fail(pos_, std::string(what) + " of " + byteCount(n) + " runs past the end ("
-                           + byteCount(left()) + " left)");
-        const Bytes out = in_.subspan(pos_, static_cast<std::size_t>(n));
-        pos_ += out.size();
-        return out;
+        if (const auto b = in_.take(n))
+            return *b;
+        runsPast(n, what);
     }
 
-    std::uint32_t le(std::size_t width, std::string_view what)
+    // A little-endian integer the cursor has read, or the error take() gives
+    // for its bytes.
+    template <class T>
+    T integer(std::optional<T> read, std::string_view what) const
     {
-        const Bytes b = take(width, what);
-        std::uint32_t v = 0;
-        for (std::size_t i = width; i-- > 0;)
-            v = (v << 8) | b[i];
-        return v;
+        if (!read)
+            runsPast(sizeof(T), what);
+        return *read;
     }
 
     std::string_view shortText(std::string_view what)
@@ -93,7 +102,7 @@ private:
     // The byte size is computed in 64 bits so a huge count cannot wrap.
     Bytes longData(std::string_view what, std::uint64_t unitSize)
     {
-        const std::uint64_t count = le(4, std::string(what) + " length");
+        const std::uint64_t count = integer(in_.u32(), std::string(what) + " length");
         return take(count * unitSize, what);
     }
 
@@ -119,35 +128,35 @@ private:
     // means the terminator is missing.
     bool atEnd(std::string_view sequence)
     {
-        if (left() == 0)
-            fail(pos_, std::string(sequence) + " not terminated");
-        if (peek() != 0)
+        const auto next = in_.peek();
+        if (!next)
+            fail(pos(), std::string(sequence) + " not terminated");
+        if (*next != 0)
             return false;
-        ++pos_;
+        in_.skip(1);
         return true;
     }
 
     void readSignature()
     {
-        if (in_.size() < sizeof kSignature)
+        const auto signature = in_.take(sizeof kSignature);
+        if (!signature)
             fail(0, "bad signature (the stream is shorter than 4 bytes)");
-        for (std::size_t i = 0; i < sizeof kSignature; ++i)
-            if (in_[i] != kSignature[i])
-                fail(0, "bad signature (expected \"TPF0\")");
-        pos_ = sizeof kSignature;
+        if (!std::ranges::equal(*signature, kSignature))
+            fail(0, "bad signature (expected \"TPF0\")");
     }
 
     // The caller has checked that the class-name length byte is non-zero.
     void readRecord(ObjectRecord& out, std::size_t depth)
     {
-        out.offset = pos_;
-        enter(depth, pos_);
-        countObject(pos_);
+        out.offset = pos();
+        enter(depth, pos());
+        countObject(pos());
         out.className = shortText("class name");
         out.name = shortText("object name");
         while (!atEnd("property list")) {
             Property& p = out.properties.emplace_back();
-            p.offset = pos_;
+            p.offset = pos();
             p.name = shortText("property name");
             readValue(p.value, depth);
         }
@@ -158,7 +167,7 @@ private:
     // `depth` is that of the enclosing record or list; a list value nests one deeper.
     void readValue(Value& v, std::size_t depth)
     {
-        const std::size_t at = pos_;
+        const std::size_t at = pos();
         countValue(at);
         const std::uint8_t tag = byte("value");
         if (!isKnownTag(tag))
@@ -171,9 +180,9 @@ private:
     {
         switch (v.tag) {
         case ValueTag::List: return readList(v, depth + 1, at);
-        case ValueTag::Int8: v.integer = static_cast<std::int8_t>(le(1, "int8")); return;
-        case ValueTag::Int16: v.integer = static_cast<std::int16_t>(le(2, "int16")); return;
-        case ValueTag::Int32: v.integer = static_cast<std::int32_t>(le(4, "int32")); return;
+        case ValueTag::Int8: v.integer = static_cast<std::int8_t>(integer(in_.u8(), "int8")); return;
+        case ValueTag::Int16: v.integer = static_cast<std::int16_t>(integer(in_.u16(), "int16")); return;
+        case ValueTag::Int32: v.integer = integer(in_.i32(), "int32"); return;
         case ValueTag::String: v.data = take(byte("string"), "string"); return;
         case ValueTag::Ident: v.data = take(byte("identifier"), "identifier"); return;
         case ValueTag::Binary: v.data = longData("byte block", 1); return;
@@ -197,14 +206,13 @@ private:
     void readSet(Value& v)
     {
         while (!atEnd("set")) {
-            countValue(pos_);
+            countValue(pos());
             v.names.push_back(shortText("set element"));
         }
     }
 
-    Bytes in_;
+    bytes::ByteCursor in_;
     const ReadLimits& limits_;
-    std::size_t pos_ = 0;
     std::size_t objects_ = 0;
     std::size_t values_ = 0;
 };

@@ -2,15 +2,17 @@
 
 #include "value_tag.h"
 
+#include "bytes/bytes.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace tcm::stream {
 
-using Bytes = std::span<const std::uint8_t>;
+// Values are views of the stream's bytes, hence the shared span type.
+using Bytes = bytes::Bytes;
 
 // One stored value. Character and byte data are views into the stream's own
 // bytes (or, for the writer, into storage the caller keeps alive): nothing is

@@ -28,6 +28,8 @@ bool isKnownTag(std::uint8_t byte) noexcept
 
 const char* tagName(ValueTag tag) noexcept
 {
+    // Each enum keeps a switch of its own with no default, so a tag added
+    // without a name is a -Wswitch warning rather than a shared table's gap.
     switch (tag) {
     case ValueTag::Null: return "end marker";
     case ValueTag::List: return "list";

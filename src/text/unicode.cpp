@@ -4,6 +4,69 @@ namespace tcm::text {
 
 namespace {
 
+bool isHighSurrogate(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool isLowSurrogate(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+}  // namespace
+
+Utf8Char decodeUtf8(std::string_view utf8) noexcept
+{
+    const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    // The well-formed sequences: the second byte's range depends on the lead
+    // byte, which rules out overlong forms, surrogates and anything above
+    // U+10FFFF before a value is built.
+    std::size_t trail = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        trail = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        trail = 2;
+        value = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        trail = 3;
+        value = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {0, 1, false};
+    }
+    for (std::size_t i = 1; i <= trail; ++i) {
+        if (i >= utf8.size())
+            return {0, i, false};
+        const unsigned char b = byte(i);
+        const bool inRange = i == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
+        if (!inRange)
+            return {0, i, false};
+        value = (value << 6) | (b & 0x3F);
+    }
+    return {value, trail + 1, true};
+}
+
+std::size_t firstInvalidUtf8(std::string_view utf8) noexcept
+{
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Char c = decodeUtf8(utf8.substr(at));
+        if (!c.valid)
+            return at;
+        at += c.length;
+    }
+    return std::string_view::npos;
+}
+
 void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -23,59 +86,34 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-bool isHighSurrogate(char16_t u)
+void appendUtf16le(std::string& out, char32_t c)
 {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t u)
-{
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
-// Length of the UTF-8 character at `s`, and whether it is well formed; when
-// it is not, the length is that of the longest prefix that could still have
-// become a character (at least 1).
-struct Utf8Step {
-    std::size_t length;
-    bool valid;
-};
-
-Utf8Step utf8Step(std::string_view s)
-{
-    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {1, true};
-    // The well-formed sequences: the second byte's range depends on the lead
-    // byte (no overlong forms, no surrogates, nothing above U+10FFFF).
-    std::size_t trail = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        trail = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        trail = 2;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        trail = 3;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
+    const auto unit = [&out](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    if (c < 0x10000) {
+        unit(c);
     } else {
-        return {1, false};
+        c -= 0x10000;
+        unit(0xD800 + (c >> 10));
+        unit(0xDC00 + (c & 0x3FF));
     }
-    for (std::size_t i = 1; i <= trail; ++i) {
-        if (i >= s.size())
-            return {i, false};
-        const unsigned char b = byte(i);
-        const bool inRange = i == 1 ? (b >= low && b <= high) : (b >= 0x80 && b <= 0xBF);
-        if (!inRange)
-            return {i, false};
-    }
-    return {trail + 1, true};
 }
 
-}  // namespace
+std::string utf8ToUtf16le(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    while (!utf8.empty()) {
+        const Utf8Char c = decodeUtf8(utf8);
+        if (!c.valid)
+            break;
+        appendUtf16le(out, c.codePoint);
+        utf8.remove_prefix(c.length);
+    }
+    return out;
+}
 
 std::string utf16ToUtf8(std::u16string_view utf16)
 {
@@ -102,12 +140,12 @@ std::string repairUtf8(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Utf8Step step = utf8Step(utf8);
-        if (step.valid)
-            out += utf8.substr(0, step.length);
+        const Utf8Char c = decodeUtf8(utf8);
+        if (c.valid)
+            out += utf8.substr(0, c.length);
         else
             out += kReplacementUtf8;
-        utf8.remove_prefix(step.length);
+        utf8.remove_prefix(c.length);
     }
     return out;
 }

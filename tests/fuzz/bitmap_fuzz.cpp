@@ -23,7 +23,7 @@ using namespace tcm::graphics;
 // up to 128 MB; a lower cap keeps the same checks and many more runs per second.
 constexpr std::uint64_t kPixelCap = std::uint64_t{1} << 20;
 
-std::optional<Raster> tryRead(tcm::stream::Bytes input, PixelFormat format)
+std::optional<Raster> tryRead(tcm::bytes::Bytes input, PixelFormat format)
 {
     try {
         return readBitmap(input, format, kPixelCap);
@@ -36,7 +36,7 @@ std::optional<Raster> tryRead(tcm::stream::Bytes input, PixelFormat format)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const tcm::stream::Bytes input(data, size);
+    const tcm::bytes::Bytes input(data, size);
     const std::optional<Raster> xrgb = tryRead(input, PixelFormat::Xrgb32);
     const std::optional<Raster> rgb = tryRead(input, PixelFormat::Rgb24);
     if (xrgb.has_value() != rgb.has_value())

@@ -20,7 +20,7 @@ using namespace tcm::graphics;
     std::abort();
 }
 
-std::optional<MaskedImage> tryImage(tcm::stream::Bytes input, PixelFormat format)
+std::optional<MaskedImage> tryImage(tcm::bytes::Bytes input, PixelFormat format)
 {
     try {
         return readIconImage(input, format);
@@ -29,7 +29,7 @@ std::optional<MaskedImage> tryImage(tcm::stream::Bytes input, PixelFormat format
     }
 }
 
-void checkGroup(tcm::stream::Bytes input)
+void checkGroup(tcm::bytes::Bytes input)
 {
     try {
         for (const IconGroupEntry& e : readIconGroup(input))
@@ -43,7 +43,7 @@ void checkGroup(tcm::stream::Bytes input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const tcm::stream::Bytes input(data, size);
+    const tcm::bytes::Bytes input(data, size);
     checkGroup(input);
     const std::optional<MaskedImage> xrgb = tryImage(input, PixelFormat::Xrgb32);
     const std::optional<MaskedImage> rgb = tryImage(input, PixelFormat::Rgb24);

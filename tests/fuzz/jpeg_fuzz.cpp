@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     JpegImage image;
     try {
-        image = JpegImage::fromFile(tcm::stream::Bytes(data, size), format, limits);
+        image = JpegImage::fromFile(tcm::bytes::Bytes(data, size), format, limits);
     } catch (const JpegError&) {
         return 0;  // refusing a malformed header is the expected outcome
     }

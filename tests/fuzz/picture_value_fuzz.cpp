@@ -13,7 +13,7 @@
 namespace {
 
 using namespace tcm::graphics;
-using tcm::stream::Bytes;
+using tcm::bytes::Bytes;
 
 [[noreturn]] void die(const char* why)
 {

@@ -9,20 +9,25 @@
 #include "bmp24_writer.h"
 #include "glyph_finish.h"
 #include "icon_writer.h"
+#include "run_generator.h"
 #include "svg_render.h"
 #include "write_file.h"
-
-#include <QGuiApplication>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace tcm::tools;
+
+constexpr const char* kUsage =
+    "usage: tcm-make-glyphs CONTENT_DIR\n"
+    "  renders glyphs/hand.svg, eye.svg and face.svg into .bmp files beside them and\n"
+    "  icon/syringe.txt into icon/mainicon_group.bin and icon/mainicon_image_1.bin\n";
 
 struct Glyph {
     const char* name;
@@ -83,31 +88,17 @@ void makeIcon(const std::string& dir)
     std::cout << "icon: " << transparent << " transparent pixels\n";
 }
 
+void makeAll(const std::vector<std::string>& arguments)
+{
+    const std::string& content = arguments[0];
+    for (const Glyph& glyph : kGlyphs)
+        makeGlyph(content + "/glyphs", glyph);
+    makeIcon(content + "/icon");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: tcm-make-glyphs CONTENT_DIR\n"
-                     "  renders glyphs/hand.svg, eye.svg and face.svg into .bmp files beside them and\n"
-                     "  icon/syringe.txt into icon/mainicon_group.bin and icon/mainicon_image_1.bin\n";
-        return 2;
-    }
-    // Text in the SVGs needs the font database, which needs a GUI application;
-    // no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
-    const std::string content = argv[1];
-    try {
-        for (const Glyph& glyph : kGlyphs)
-            makeGlyph(content + "/glyphs", glyph);
-        makeIcon(content + "/icon");
-    } catch (const std::exception& e) {
-        std::cerr << "tcm-make-glyphs: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return runGenerator({"tcm-make-glyphs", 1, kUsage, makeAll}, argc, argv);
 }

@@ -11,19 +11,22 @@
 #include "icc_block.h"
 #include "jpeg_writer.h"
 #include "rgb_image.h"
+#include "run_generator.h"
 #include "svg_render.h"
 #include "write_file.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
-#include <iostream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace tcm::tools;
+
+constexpr const char* kUsage =
+    "usage: tcm-make-pictures SOURCE_DIR OUT_DIR\n"
+    "  renders hand-chart.svg, eye-chart.svg and face-zones.svg from SOURCE_DIR into\n"
+    "  hand-chart.jpg, eye-chart.jpg and face-zones.bmp in OUT_DIR\n";
 
 constexpr const char* kSoftware = "tcm-viewer content generator";
 constexpr const char* kDateTime = "2024:01:01 00:00:00";
@@ -97,30 +100,18 @@ void makeFace(const std::string& sourceDir, const std::string& outDir)
     writeFile(outDir + "/" + kFaceName + ".bmp", encodeBmp24(renderSvg(svg, kFaceWidth, kFaceHeight), {}));
 }
 
+void makeAll(const std::vector<std::string>& arguments)
+{
+    const std::string& sourceDir = arguments[0];
+    const std::string& outDir = arguments[1];
+    for (const Chart& chart : kCharts)
+        makeChart(sourceDir, outDir, chart);
+    makeFace(sourceDir, outDir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: tcm-make-pictures SOURCE_DIR OUT_DIR\n"
-                     "  renders hand-chart.svg, eye-chart.svg and face-zones.svg from SOURCE_DIR into\n"
-                     "  hand-chart.jpg, eye-chart.jpg and face-zones.bmp in OUT_DIR\n";
-        return 2;
-    }
-    // Text in the SVGs needs the font database, which needs a GUI application;
-    // no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-
-    try {
-        for (const Chart& chart : kCharts)
-            makeChart(argv[1], argv[2], chart);
-        makeFace(argv[1], argv[2]);
-    } catch (const std::exception& e) {
-        std::cerr << "tcm-make-pictures: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return runGenerator({"tcm-make-pictures", 2, kUsage, makeAll}, argc, argv);
 }

@@ -2,7 +2,8 @@
 
 #include "form_text/form_error.h"
 #include "form_text/text_syntax.h"
-#include "form_text/utf8.h"
+
+#include "text/unicode.h"
 
 #include <cstdint>
 
@@ -85,7 +86,7 @@ private:
 
     void checkUtf8()
     {
-        const std::size_t bad = utf8::firstInvalid(src_.substr(at_));
+        const std::size_t bad = text::firstInvalidUtf8(src_.substr(at_));
         if (bad == std::string_view::npos)
             return;
         const std::size_t stop = at_ + bad;
@@ -110,9 +111,8 @@ private:
 
     std::string currentCharacter() const
     {
-        char32_t cp = 0;
-        const std::size_t n = utf8::decode(src_, at_, cp);
-        return std::string(src_.substr(at_, n == 0 ? 1 : n));
+        const text::Utf8Char c = text::decodeUtf8(src_.substr(at_));
+        return std::string(src_.substr(at_, c.length));
     }
 
     void lexToken(Token& t)
@@ -182,11 +182,10 @@ private:
                 t.units.push_back(escape());
                 continue;
             }
-            char32_t cp = 0;
-            const std::size_t n = utf8::decode(src_, at_, cp);
-            for (std::size_t i = 0; i < n; ++i)
+            const text::Utf8Char ch = text::decodeUtf8(src_.substr(at_));
+            for (std::size_t i = 0; i < ch.length; ++i)
                 advance();
-            t.units.push_back({cp, false});
+            t.units.push_back({ch.codePoint, false});
         }
     }
 
@@ -290,6 +289,8 @@ std::vector<Token> tokenize(std::string_view source, const std::string& fileName
 
 const char* describe(TokenKind kind) noexcept
 {
+    // Each enum keeps a switch of its own with no default, so a kind added
+    // without words is a -Wswitch warning rather than a shared table's gap.
     switch (kind) {
     case TokenKind::Name: return "a name";
     case TokenKind::String: return "a string";

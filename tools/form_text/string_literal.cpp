@@ -1,6 +1,7 @@
 #include "form_text/string_literal.h"
 
-#include "form_text/utf8.h"
+
+#include "text/unicode.h"
 
 #include <cstdint>
 
@@ -63,7 +64,7 @@ bool toNarrow(const StringUnits& units, std::string& out, std::string& error)
             error = codePointEscape(u.value) + " is a surrogate; only wide strings may hold one";
             return false;
         } else {
-            utf8::append(out, u.value);
+            text::appendUtf8(out, u.value);
         }
     }
     return true;
@@ -78,7 +79,7 @@ bool toWide(const StringUnits& units, std::string& out, std::string& error)
                 + " instead of " + byteEscape(static_cast<std::uint8_t>(u.value));
             return false;
         }
-        utf8::appendUtf16le(out, u.value);
+        text::appendUtf16le(out, u.value);
     }
     return true;
 }
@@ -98,9 +99,9 @@ std::string quoteUtf8(std::string_view bytes)
 {
     std::string out = "\"";
     for (std::size_t at = 0; at < bytes.size();) {
-        char32_t cp = 0;
-        const std::size_t n = utf8::decode(bytes, at, cp);
-        if (n == 0 || cp < 0x80) {
+        const text::Utf8Char c = text::decodeUtf8(bytes.substr(at));
+        const char32_t cp = c.codePoint;
+        if (!c.valid || cp < 0x80) {
             const auto b = static_cast<std::uint8_t>(bytes[at]);
             const std::string part = asciiPart(b);
             out += part.empty() ? byteEscape(b) : part;
@@ -111,8 +112,8 @@ std::string quoteUtf8(std::string_view bytes)
         if (cp < 0xA0)
             out += codePointEscape(cp);
         else
-            out.append(bytes.substr(at, n));
-        at += n;
+            out.append(bytes.substr(at, c.length));
+        at += c.length;
     }
     return out + "\"";
 }
@@ -140,7 +141,7 @@ std::string quoteWide(std::string_view utf16le)
         } else if (cp < 0xA0 || isSurrogate(cp)) {
             out += codePointEscape(cp);
         } else {
-            utf8::append(out, cp);
+            text::appendUtf8(out, cp);
         }
     }
     return out + "\"";

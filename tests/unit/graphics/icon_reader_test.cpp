@@ -168,6 +168,8 @@ TEST(IconGroup, RefusesDamagedGroups)
     } cases[] = {
         {"empty", {}, "Icon is not valid: the group has 0 bytes, too few for its header"},
         {"cut in the header", {0, 0, 1, 0, 1}, "Icon is not valid: the group has 5 bytes, too few for its header"},
+        {"cut in the header after a bad field", {1, 0, 2},
+         "Icon is not valid: the group has 3 bytes, too few for its header"},
         {"reserved not 0", groupHeader(1, 1, 1) + entry, "Icon is not valid: group reserved field 1"},
         {"a cursor group", groupHeader(0, 2, 1) + entry, "Icon is not valid: group type 2"},
         {"no entries", groupHeader(0, 1, 0), "Icon is not valid: the group has no entries"},
@@ -252,6 +254,9 @@ TEST(IconImage, RefusesDamagedImages)
         std::string message;
     } cases[] = {
         {"empty", {}, "the image has 0 bytes, too few for its header"},
+        // Every field read lies in the first 36 bytes; the header is 40.
+        {"header cut after its last field", Bytes(good.begin(), good.begin() + 39),
+         "the image has 39 bytes, too few for its header"},
         {"mask short by a row", Bytes(good.begin(), good.end() - 4),
          "the image has 740 bytes, its colour image and mask need 744"},
         {"mask short by a byte", Bytes(good.begin(), good.end() - 1),

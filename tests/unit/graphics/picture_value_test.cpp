@@ -127,7 +127,7 @@ TEST(GlyphValueTest, ReturnsTheFileAsAViewIntoTheValue)
         SCOPED_TRACE(file.size());
         std::vector<std::uint8_t> value = pictureValue("", file);
         value.erase(value.begin());  // a glyph value has no class name
-        const stream::Bytes got = readGlyphValue(value);
+        const bytes::Bytes got = readGlyphValue(value);
         EXPECT_EQ(got.size(), file.size());
         EXPECT_EQ(got.data(), value.data() + 4);
     }
