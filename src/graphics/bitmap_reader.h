@@ -7,7 +7,7 @@
 
 namespace tcm::graphics {
 
-// Reads a Windows bitmap file into a raster of `format`, top row first.
+// Reads a BMP file into a raster of `format`, top row first.
 //
 // Accepted: the 12-byte core header and info headers of 40 bytes or more;
 // 1, 4, 8 and 24 bits per pixel; no compression; bottom-up (positive height)

@@ -16,7 +16,7 @@ struct Bmp24Options {
     std::function<std::uint8_t(int storedRow, int index)> fill;
 };
 
-// A Windows bitmap file: 14-byte file header, 40-byte info header, no colour
+// A BMP file: 14-byte file header, 40-byte info header, no colour
 // table, rows bottom-up, 3 bytes per pixel (blue, green, red), each row filled
 // to a multiple of 4 bytes; the image-size field holds the pixel block's size.
 std::vector<std::uint8_t> encodeBmp24(const QImage& image, const Bmp24Options& options);

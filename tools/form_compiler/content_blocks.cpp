@@ -1,6 +1,6 @@
 #include "form_compiler/content_blocks.h"
 
-#include "form_text/utf8.h"
+#include "text/unicode.h"
 
 #include <cstdint>
 #include <limits>
@@ -53,7 +53,7 @@ std::vector<std::string> textLines(std::string_view text)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (utf8::firstInvalid(line) != std::string_view::npos)
+        if (text::firstInvalidUtf8(line) != std::string_view::npos)
             throw std::invalid_argument("line " + std::to_string(lines.size() + 1)
                                         + " is not valid UTF-8");
         lines.emplace_back(line);

@@ -3,7 +3,7 @@
 #include "form_compiler/content_blocks.h"
 #include "form_text/form_error.h"
 #include "form_text/lexer.h"
-#include "form_text/utf8.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -269,7 +269,7 @@ private:
             item.pos = v.pos;
             if (wide) {
                 item.tag = ValueTag::WString;
-                item.data = utf8::toUtf16le(line);
+                item.data = text::utf8ToUtf16le(line);
             } else {
                 item.tag = line.size() <= 255 ? ValueTag::String : ValueTag::LString;
                 item.data = std::move(line);

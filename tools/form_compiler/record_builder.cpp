@@ -9,7 +9,7 @@ stream::Value buildValue(const FormValue& v)
     stream::Value out;
     out.tag = v.tag;
     out.integer = v.integer;
-    out.data = stream::Bytes(reinterpret_cast<const std::uint8_t*>(v.data.data()), v.data.size());
+    out.data = bytes::Bytes(reinterpret_cast<const std::uint8_t*>(v.data.data()), v.data.size());
     for (const FormValue& item : v.items)
         out.items.push_back(buildValue(item));
     for (const std::string& name : v.names)

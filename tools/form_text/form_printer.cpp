@@ -17,7 +17,7 @@ using stream::ValueTag;
 constexpr std::size_t kIndent = 2;
 constexpr std::size_t kBytesPerLine = 32;
 
-std::string_view chars(stream::Bytes b)
+std::string_view chars(bytes::Bytes b)
 {
     return {reinterpret_cast<const char*>(b.data()), b.size()};
 }
@@ -45,7 +45,7 @@ std::string integerText(const Value& v)
     return std::string(word) + " " + digits;
 }
 
-std::string hexRun(stream::Bytes b)
+std::string hexRun(bytes::Bytes b)
 {
     constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
@@ -59,7 +59,7 @@ std::string hexRun(stream::Bytes b)
 
 // Short blocks stay on the property's line; longer ones get one line per
 // kBytesPerLine bytes between '<' and '>' lines.
-std::string bytesText(stream::Bytes b, std::size_t indent)
+std::string bytesText(bytes::Bytes b, std::size_t indent)
 {
     if (b.size() <= kBytesPerLine)
         return "<" + hexRun(b) + ">";

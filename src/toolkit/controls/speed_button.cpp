@@ -120,7 +120,7 @@ void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadC
 void setGlyphData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     graphics::Raster glyph = readStoredPicture([&v] {
-        const stream::Bytes file = graphics::readGlyphValue(v.data);
+        const bytes::Bytes file = graphics::readGlyphValue(v.data);
         return file.empty() ? graphics::Raster{} : graphics::readBitmap(file, displayPixelFormat);
     });
     static_cast<TSpeedButton&>(o).setGlyph(std::move(glyph));

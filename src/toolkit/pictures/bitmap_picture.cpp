@@ -6,7 +6,7 @@
 
 namespace tcm::toolkit {
 
-TBitmap::TBitmap(stream::Bytes file)
+TBitmap::TBitmap(bytes::Bytes file)
     : raster_(readStoredPicture([file] { return graphics::readBitmap(file, displayPixelFormat); }))
 {
 }
@@ -18,7 +18,7 @@ void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 
 void registerBitmapFormat()
 {
-    registerPictureFormat("TBitmap", [](stream::Bytes file) -> std::unique_ptr<TGraphic> {
+    registerPictureFormat("TBitmap", [](bytes::Bytes file) -> std::unique_ptr<TGraphic> {
         return std::make_unique<TBitmap>(file);
     });
 }

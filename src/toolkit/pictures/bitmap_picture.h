@@ -9,7 +9,7 @@ namespace tcm::toolkit {
 class TBitmap : public TGraphic {
 public:
     // Throws EInvalidGraphic for a file the reader refuses.
-    explicit TBitmap(stream::Bytes file);
+    explicit TBitmap(bytes::Bytes file);
 
     int width() const override { return raster_.width(); }
     int height() const override { return raster_.height(); }

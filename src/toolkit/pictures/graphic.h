@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bytes/bytes.h"
 #include "graphics/graphic_error.h"
-#include "stream/value.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <QRect>
@@ -31,7 +31,7 @@ TCM_EXCEPTION_CLASS(EJPEG, EInvalidGraphic);
 
 // Makes a picture of the class named in a stored picture value from the
 // picture file's bytes; throws EInvalidGraphic (or EJPEG) for a bad file.
-using GraphicFactory = std::function<std::unique_ptr<TGraphic>(stream::Bytes file)>;
+using GraphicFactory = std::function<std::unique_ptr<TGraphic>(bytes::Bytes file)>;
 
 // Runs a reader of stored picture bytes; a fault it finds in them becomes
 // the toolkit exception E with the reader's message.

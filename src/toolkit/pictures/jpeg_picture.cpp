@@ -4,7 +4,7 @@
 
 namespace tcm::toolkit {
 
-TJPEGImage::TJPEGImage(stream::Bytes file)
+TJPEGImage::TJPEGImage(bytes::Bytes file)
     : jpeg_(readStoredPicture<EJPEG>([file] { return graphics::JpegImage::fromFile(file, displayPixelFormat); }))
 {
 }
@@ -21,7 +21,7 @@ void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 void registerJpegFormat()
 {
     registerPictureFormat("TJPEGImage",
-                          [](stream::Bytes file) -> std::unique_ptr<TGraphic> {
+                          [](bytes::Bytes file) -> std::unique_ptr<TGraphic> {
                               return std::make_unique<TJPEGImage>(file);
                           });
 }

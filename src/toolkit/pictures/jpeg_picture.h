@@ -10,7 +10,7 @@ namespace tcm::toolkit {
 class TJPEGImage : public TGraphic {
 public:
     // Reads the header; throws EJPEG for a file the decoder refuses.
-    explicit TJPEGImage(stream::Bytes file);
+    explicit TJPEGImage(bytes::Bytes file);
 
     int width() const override { return jpeg_.width(); }
     int height() const override { return jpeg_.height(); }

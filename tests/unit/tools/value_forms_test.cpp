@@ -109,7 +109,7 @@ TEST(FormValues, UnusualStreamsSurviveDumpAndRecompile)
     const std::string badUtf16 = hexBytes("00 DC 3D D8 41 00 00 00 85 00");
     const std::string block(100, '\x5A');
     const auto bytes = [](const std::string& s) {
-        return stream::Bytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+        return bytes::Bytes(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
     };
 
     stream::ObjectRecord child;
