@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,65 @@ TEST(Vocabulary, EveryValueThatCompilesLoads)
         }
     }
     EXPECT_GT(loaded, 100);
+}
+
+// Identifiers stand for enumerators by their place in the vocabulary's
+// list: each name must reach the value it says.
+TEST(Vocabulary, EachNameMeansItsOwnValue)
+{
+    using toolkit::Align;
+    using toolkit::BevelCut;
+    using toolkit::WindowState;
+    tools::ValidationOptions options;
+    auto load = [&](TEveryPropertyForm& form, std::string_view object, const std::string& line) {
+        const tools::CompiledForm compiled =
+            tools::compileFormText(description(object, line), "names.form", TCM_CONTENT_DIR, options);
+        toolkit::FormLoader(form).load(stream::readComponentStream(compiled.stream));
+    };
+    const std::pair<std::string, Align> aligns[] = {{"alNone", Align::None},    {"alTop", Align::Top},
+                                                   {"alBottom", Align::Bottom}, {"alLeft", Align::Left},
+                                                   {"alRight", Align::Right},   {"alClient", Align::Client}};
+    for (const auto& [name, value] : aligns) {
+        TEveryPropertyForm form;
+        load(form, "Image1", "Align = " + name);
+        EXPECT_EQ(form.Image1->align(), value) << name;
+    }
+    const std::pair<std::string, BevelCut> cuts[] = {{"bvNone", BevelCut::None},
+                                                     {"bvLowered", BevelCut::Lowered},
+                                                     {"bvRaised", BevelCut::Raised},
+                                                     {"bvSpace", BevelCut::Space}};
+    for (const auto& [name, value] : cuts) {
+        TEveryPropertyForm inner;
+        load(inner, "Panel1", "BevelInner = " + name);
+        EXPECT_EQ(inner.Panel1->bevelInner(), value) << name;
+        TEveryPropertyForm outer;
+        load(outer, "Panel1", "BevelOuter = " + name);
+        EXPECT_EQ(outer.Panel1->bevelOuter(), value) << name;
+    }
+    const std::pair<std::string, WindowState> states[] = {{"wsNormal", WindowState::Normal},
+                                                          {"wsMinimized", WindowState::Minimized},
+                                                          {"wsMaximized", WindowState::Maximized}};
+    for (const auto& [name, value] : states) {
+        TEveryPropertyForm form;
+        load(form, "EveryPropertyForm", "WindowState = " + name);
+        EXPECT_EQ(form.windowState(), value) << name;
+    }
+    const struct {
+        std::string set;
+        std::array<bool, 4> boldItalicUnderlineStrikeOut;
+    } styles[] = {
+        {"[]", {false, false, false, false}},          {"[fsBold]", {true, false, false, false}},
+        {"[fsItalic]", {false, true, false, false}},   {"[fsUnderline]", {false, false, true, false}},
+        {"[fsStrikeOut]", {false, false, false, true}}, {"[fsStrikeOut, fsBold]", {true, false, false, true}},
+    };
+    for (const auto& style : styles) {
+        TEveryPropertyForm form;
+        load(form, "EveryPropertyForm", "Font.Style = " + style.set);
+        const toolkit::TFont& f = form.storedFont();
+        EXPECT_EQ((std::array<bool, 4>{f.bold, f.italic, f.underline, f.strikeOut}),
+                  style.boldItalicUnderlineStrikeOut)
+            << style.set;
+    }
 }
 
 }  // namespace
