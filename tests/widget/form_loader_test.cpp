@@ -134,6 +134,17 @@ const std::string cutShortMessage = [] {
     return std::string("accepted");
 }();
 
+TEST(FormLoader, FinishedWindowHasItsAlignedControlsInPlaceBeforeItIsShown)
+{
+    ObjectRecord r = description();
+    r.children[0].children[0].properties.push_back({"Align", Value::ident("alClient")});
+    TLoaderForm form;
+    toolkit::FormLoader(form).load(r);
+    ASSERT_FALSE(form.isVisible());
+    // Inside the panel's one-pixel lowered bevel.
+    EXPECT_EQ(form.SpeedButton1->geometry(), QRect(1, 1, 298, 198));
+}
+
 TEST(FormLoader, PictureOfAnUnknownClassLeavesTheControlEmptyWithoutAMessage)
 {
     const std::vector<std::uint8_t> metafile{9, 'T', 'M', 'e', 't', 'a', 'f', 'i', 'l', 'e', 1, 0, 0, 0, 0};

@@ -55,11 +55,11 @@ void TForm::finishLoading()
     restackChildren(*client_);
     buildTabOrder();
     loading_ = false;
+    notifyLoaded(*this);  // every control's loading is over: containers align from here on
     for (TControl* c : childControls(*client_))
         if (auto* container = dynamic_cast<TContainer*>(&c->widget()))
             container->realign();
     realign();
-    notifyLoaded(*this);
 }
 
 Bounds TForm::restoredBounds() const
