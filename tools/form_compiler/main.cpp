@@ -27,6 +27,7 @@ struct Arguments {
     std::string input;
     std::string output;
     std::string depfile;
+    std::string methodsFile;
     tcm::tools::ValidationOptions validation;
 };
 
@@ -85,7 +86,7 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
         else if (optionValue(arg, "--methods", i, argc, argv, value))
             a.validation.methods = splitCommas(value);
         else if (optionValue(arg, "--methods-file", i, argc, argv, value))
-            a.validation.methods = readLines(value);
+            a.methodsFile = value;
         else if (arg == "--no-vocabulary")
             a.validation.useVocabulary = false;
         else if (arg.starts_with("--"))
@@ -126,6 +127,8 @@ int main(int argc, char** argv)
     }
 
     try {
+        if (!args->methodsFile.empty())
+            args->validation.methods = readLines(args->methodsFile);
         const tcm::tools::CompiledForm compiled = tcm::tools::compileFormFile(args->input, args->validation);
         writeFile(args->output, reinterpret_cast<const char*>(compiled.stream.data()), compiled.stream.size());
         if (!args->depfile.empty()) {

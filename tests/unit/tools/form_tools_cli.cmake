@@ -65,7 +65,14 @@ if(EXISTS ${WORK}/broken.stream)
   message(FATAL_ERROR "a failed compile wrote its output")
 endif()
 
-# Handlers are checked against --methods.
+# What the window does not apply fails the build the same way.
+file(WRITE ${WORK}/not_applied.form "TForm1 Form1 {\n  TPanel Panel1 {\n    Enabled = false\n  }\n}\n")
+run(1 ${FORMC} ${WORK}/not_applied.form ${WORK}/not_applied.stream)
+expect_match("${err}" "not_applied.form:3:5: error: TPanel has no property 'Enabled'" "vocabulary error")
+
+# Handlers are checked against --methods, or the list in --methods-file.
+run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --methods-file ${WORK}/no-such-list)
+expect_match("${err}" "cannot read '${WORK}/no-such-list'" "missing methods file")
 run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --methods SpeedButton1Click,SpeedButton3Click)
 expect_match("${err}" "Unit1.form:[0-9]+:[0-9]+: error: 'SpeedButton2Click' is not a method" "methods error")
 
