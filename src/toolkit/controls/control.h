@@ -43,8 +43,6 @@ public:
     Anchors anchors() const { return anchors_; }
     int tabOrder() const { return tabOrder_; }
     void setTabOrder(int order) { tabOrder_ = order; }
-    // Whether Tab stops here (text boxes do, panels and graphic controls don't).
-    virtual bool tabStop() const { return false; }
 
     Bounds bounds() const;
     virtual void setBounds(Bounds b);

@@ -13,8 +13,8 @@ TControlScrollBar::TControlScrollBar(Axis axis, QWidget& window)
     : axis_(axis), bar_(new QScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
 {
     bar_->setFocusPolicy(Qt::NoFocus);
-    bar_->setTracking(tracking_);
-    bar_->setSingleStep(increment_);
+    bar_->setTracking(tracking);
+    bar_->setSingleStep(increment);
     bar_->hide();
 }
 

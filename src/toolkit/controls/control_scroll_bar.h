@@ -20,8 +20,6 @@ public:
     Axis kind() const { return axis_; }
     int Range() const { return range_; }
     int Position() const { return position_; }
-    int Increment() const { return increment_; }
-    bool Tracking() const { return tracking_; }
     int Margin() const { return margin_; }
     // Whether the bar is on screen (it shows only when the content needs it).
     bool IsScrollBarVisible() const { return shown_; }
@@ -40,8 +38,8 @@ private:
     Axis axis_;
     int range_ = 0;
     int position_ = 0;
-    int increment_ = 8;
-    bool tracking_ = false;  // the content moves when the thumb is released
+    static constexpr int increment = 8;    // a line step, in pixels
+    static constexpr bool tracking = false;  // the content moves when the thumb is released
     int margin_ = 0;
     bool shown_ = false;
     QScrollBar* bar_;

@@ -74,7 +74,6 @@ void TForm::setRestoredBounds(Bounds b)
 
 void TForm::setColor(TColor c)
 {
-    color_ = c;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, c.resolve(QGuiApplication::palette()));
     setPalette(pal);

@@ -42,7 +42,6 @@ public:
     void setRestoredBounds(Bounds b);
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState s) { windowState_ = s; }
-    TColor color() const { return color_; }
     void setColor(TColor c);
     TFont& storedFont() { return font_; }
     int pixelsPerInch() const { return pixelsPerInch_; }
@@ -97,7 +96,6 @@ private:
     bool loading_ = false;
     bool aligning_ = false;
     WindowState windowState_ = WindowState::Normal;
-    TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;

@@ -47,7 +47,6 @@ public:
     // The character set of the held text (an iconv name).
     const std::string& codeset() const { return codeset_; }
 
-    bool tabStop() const override { return true; }
     // A text box keeps its stored height when the layout is scaled.
     void scaleLayout(int measured, int stored) override;
 

@@ -72,12 +72,12 @@ constexpr StoredProperty memoProperties[] = {
     {"Lines.Strings", K::TextList},
 };
 
-const ClassVocabulary form{"TForm", nullptr, formProperties, false, true};
+const ClassVocabulary form{"TForm", nullptr, formProperties, true};
 const ClassVocabulary control{"TControl", nullptr, controlProperties};
-const ClassVocabulary panel{"TPanel", &control, panelProperties, true, true};
-const ClassVocabulary image{"TImage", &control, imageProperties, true};
-const ClassVocabulary speedButton{"TSpeedButton", &control, speedButtonProperties, true};
-const ClassVocabulary memo{"TMemo", &control, memoProperties, true};
+const ClassVocabulary panel{"TPanel", &control, panelProperties, true};
+const ClassVocabulary image{"TImage", &control, imageProperties};
+const ClassVocabulary speedButton{"TSpeedButton", &control, speedButtonProperties};
+const ClassVocabulary memo{"TMemo", &control, memoProperties};
 
 constexpr const ClassVocabulary* controlClasses[] = {&panel, &image, &speedButton, &memo};
 

@@ -15,7 +15,6 @@ struct ClassVocabulary {
     std::string_view name;
     const ClassVocabulary* base = nullptr;
     std::span<const StoredProperty> properties;  // its own; the base's follow
-    bool createdByName = false;  // a control the description creates by class name
     bool holdsControls = false;  // may have child objects
 
     // The property of that name, here or in a base class, or null.
