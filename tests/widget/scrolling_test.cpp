@@ -1,4 +1,7 @@
+#include "error_box_watcher.h"
 #include "main_form_fixture.h"
+
+#include "toolkit/application/application.h"
 
 #include <QRegion>
 #include <QScreen>
@@ -174,6 +177,56 @@ TEST_F(ScrollingTest, FocusBringsTheTextBoxIntoViewWithTheLeastMovement)
     EXPECT_EQ(position(), there);
     QTest::keyClick(form->Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(position(), QPoint(10, 10));
+}
+
+// Focus scrolling follows the window's own active control: the focus leaving
+// the window and coming back to the same box is no move.
+TEST_F(ScrollingTest, ComingBackToTheSameControlScrollsNothing)
+{
+    auto away = [this](const char* how) {
+        const QPoint before = position();
+        if (std::string_view(how) == "another window activated") {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(form.get());
+        } else if (std::string_view(how) == "minimised and restored") {
+            form->showMinimized();
+            QCoreApplication::processEvents();
+            form->showNormal();
+            QApplication::setActiveWindow(form.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        } else {
+            ErrorBoxWatcher watcher;
+            toolkit::Application->ShowException(toolkit::EReadError("a message"));
+            ASSERT_EQ(watcher.boxes.size(), 1u);
+            // The window manager hands the activation back to the window.
+            QApplication::setActiveWindow(form.get());
+        }
+        EXPECT_EQ(position(), before) << how;
+    };
+    const char* routes[] = {"another window activated", "minimised and restored", "an error box closed"};
+
+    // View 1 scrolled to the bottom, Memo1 focused.
+    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    form->setScrollPosition(Axis::Vertical, 100000);
+    ASSERT_GT(v(), 10);
+    for (const char* how : routes)
+        away(how);
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+
+    // View 3 with the article focused, scrolled away from its top-left.
+    click(form->SpeedButton3);
+    form->Memo2->setFocus(Qt::MouseFocusReason);
+    form->setScrollPosition(Axis::Horizontal, 0);
+    form->setScrollPosition(Axis::Vertical, 0);
+    for (const char* how : routes)
+        away(how);
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo2);
+
+    // A move to a different control still scrolls.
+    form->setScrollPosition(Axis::Horizontal, 100000);
+    form->setScrollPosition(Axis::Vertical, 100000);
+    QTest::keyClick(form->Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(position(), QPoint(10, 10));
 }
 

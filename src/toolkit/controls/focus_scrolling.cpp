@@ -10,12 +10,18 @@ namespace tcm::toolkit {
 
 FocusScrolling::FocusScrolling(TForm& form) : form_(form)
 {
-    connect(qApp, &QApplication::focusChanged, this, &FocusScrolling::focusMoved);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* to) { focusMoved(to); });
 }
 
-void FocusScrolling::focusMoved(QWidget* from, QWidget* to)
+void FocusScrolling::focusMoved(QWidget* to)
 {
-    if (!to || to == from || to == &form_ || to->window() != &form_ || form_.loading() || !asControl(to))
+    // Focus outside the window, or nowhere, leaves its active control as it was.
+    if (!to || to->window() != &form_)
+        return;
+    QWidget* const previous = active_;
+    active_ = to == &form_ ? nullptr : to;
+    if (to == previous || !active_ || form_.loading() || !asControl(to))
         return;
     // The control's inner area, inside its border, in content coordinates.
     QWidget* client = form_.clientArea();
