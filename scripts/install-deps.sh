@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   xvfb openbox xdotool x11-utils xclip imagemagick
   wmctrl libxcb1-dev libjpeg-turbo-progs
 )

@@ -75,14 +75,22 @@ TEST_F(MainFormTest, BoxesHoldTheirTextsInTheLocaleCharacterSetWithCrLfAfterEver
     EXPECT_EQ(form->Memo2->document()->blockCount(), 92);
 }
 
-TEST_F(MainFormTest, DisclaimerWrapsOnlyWhereALineIsWiderThanTheBox)
+TEST_F(MainFormTest, EachDisclaimerLineIsOneDisplayLine)
 {
     const QTextDocument* doc = form->Memo1->document();
+    ASSERT_LE(form->Memo1->viewport()->width(), 181);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ(doc->findBlockByNumber(line).layout()->lineCount(), 1) << doc->findBlockByNumber(line).text().toStdString();
+    EXPECT_EQ(QFontMetrics(form->Memo1->font()).height(), 13);
+}
+
+TEST_F(MainFormTest, DisclaimerWrapsAtABlankWhereALineIsWiderThanTheBox)
+{
+    // A box narrower than "the misuse of personal and property ".
+    form->Memo1->setBounds({8, 8, 120, 65});
+    QCoreApplication::processEvents();
+    const QTextDocument* doc = form->Memo1->document();
     const int width = form->Memo1->viewport()->width();
-    ASSERT_LE(width, 181);
-    EXPECT_EQ(doc->findBlockByNumber(0).layout()->lineCount(), 1);
-    // "the misuse of personal and property " is wider than the box: it breaks
-    // at a blank, so its first display line ends in one.
     const QTextBlock second = doc->findBlockByNumber(1);
     ASSERT_GE(second.layout()->lineCount(), 2);
     const QTextLine first = second.layout()->lineAt(0);

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -54,9 +55,16 @@ TMemo::TMemo(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
-    // A narrow margin, as a classic edit box has: 65 lines of the 13-pixel
-    // window font fit the article's box, 4 the disclaimer's.
-    document()->setDocumentMargin(2);
+    // Text starts right inside the border: each stored disclaimer line is
+    // as wide as its box allows (180 of 181 pixels), and 65 lines of the
+    // 13-pixel window font fit the article's box, 4 the disclaimer's.
+    document()->setDocumentMargin(0);
+    // Lines wrap at the box's width, so the text never scrolls sideways; only
+    // a line's trailing blanks may reach past the right edge, unseen.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (maximum != 0)
+            horizontalScrollBar()->setRange(0, 0);
+    });
     hideUnfocusedSelection();
     setHeldText({});
 }
