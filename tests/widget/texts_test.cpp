@@ -9,6 +9,9 @@
 #include "toolkit/rules/exceptions.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -73,6 +76,46 @@ TEST_F(MainFormTest, BoxesHoldTheirTextsInTheLocaleCharacterSetWithCrLfAfterEver
     }
     EXPECT_EQ(form->Memo1->document()->blockCount(), 5);
     EXPECT_EQ(form->Memo2->document()->blockCount(), 92);
+}
+
+// The boxes take part in no drag-and-drop: a press on selected text starts a
+// new selection, and text or files dropped from other programs are refused.
+TEST_F(MainFormTest, TextBoxesNeitherDragNorTakeDrops)
+{
+    form->SpeedButton3Click(nullptr);
+    for (TMemo* memo : {form->Memo1, form->Memo2}) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        memo->setFocus(Qt::MouseFocusReason);
+        const QString before = memo->toPlainText();
+        QTextCursor selection(memo->document());
+        selection.setPosition(0);
+        selection.setPosition(12, QTextCursor::KeepAnchor);
+        memo->setTextCursor(selection);
+        const QPoint onSelection = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(0))).center() +
+                                   QPoint(20, 0);
+        const QPoint below = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(2))).center();
+        QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, onSelection);
+        // Pressed inside the selection, the old selection is gone: no drag can start.
+        ASSERT_FALSE(memo->textCursor().hasSelection());
+        QTest::mouseMove(memo->viewport(), below);
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_EQ(memo->textCursor().anchor(), memo->cursorForPosition(onSelection).position());
+        EXPECT_EQ(memo->textCursor().position(), memo->cursorForPosition(below).position());
+
+        EXPECT_FALSE(memo->acceptDrops());
+        EXPECT_FALSE(memo->viewport()->acceptDrops());
+        QMimeData dropped;
+        dropped.setText("dropped text");
+        dropped.setUrls({QUrl::fromLocalFile("/tmp/a file.txt")});
+        QDragEnterEvent enter(onSelection, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(memo->viewport(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(onSelection), Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(memo->viewport(), &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        EXPECT_EQ(memo->toPlainText(), before);
+    }
 }
 
 TEST_F(MainFormTest, EachDisclaimerLineIsOneDisplayLine)

@@ -5,8 +5,10 @@
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/rules/display_scaling.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,6 +56,8 @@ TMemo::TMemo(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
     setFocusPolicy(Qt::StrongFocus);
     // Text starts right inside the border: each stored disclaimer line is
     // as wide as its box allows (180 of 181 pixels), and 65 lines of the
@@ -124,6 +128,32 @@ void TMemo::keyPressEvent(QKeyEvent* event)
 
 // A context menu opening over the box leaves it the focus in effect: the
 // selection it acts on stays shown.
+// The boxes take part in no drag-and-drop. A press on selected text starts a
+// new selection there instead of a drag of the selected text, and nothing
+// dragged from elsewhere is taken.
+void TMemo::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) &&
+        textCursor().hasSelection())
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TMemo::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void TMemo::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+}
+
 void TMemo::focusOutEvent(QFocusEvent* event)
 {
     if (event->reason() == Qt::PopupFocusReason) {
