@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
 
 #include <fstream>
 #include <iterator>
@@ -279,14 +280,21 @@ TEST_F(MainFormTest, ApplicationAndWindowShowTheSyringeIcon)
     EXPECT_EQ(image.pixel(3, 3), 0xFF808080u);
 }
 
-TEST(ProgramIcon, MissingOrUnreadableIconFallsBackToTheDefaultSilently)
+TEST(ProgramIcon, MissingOrUnreadableIconFallsBackToAGenericApplicationIconSilently)
 {
     EXPECT_THROW(toolkit::readIconResource("NOSUCHICON"), toolkit::EResNotFound);
     // The test executable holds an icon image under a group's name.
     EXPECT_THROW(toolkit::readIconResource("NOTAGROUP"), toolkit::EInvalidGraphic);
+    // The fallback is a generic application icon, never the desktop's.
+    const QImage desktop = QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32).toImage();
+    const QImage generic = toolkit::genericApplicationIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(generic.isNull());
+    EXPECT_NE(generic, desktop);
+    if (QIcon::hasThemeIcon("application-x-executable"))
+        EXPECT_EQ(generic, QIcon::fromTheme("application-x-executable").pixmap(32, 32).toImage());
     for (const char* name : {"NOSUCHICON", "NOTAGROUP"}) {
         const QIcon icon = toolkit::loadProgramIcon(name);
-        EXPECT_FALSE(icon.isNull()) << name;
+        EXPECT_EQ(icon.pixmap(32, 32).toImage(), generic) << name;
         EXPECT_NE(transparentPixels(icon), 835) << name;
     }
 }

@@ -8,9 +8,8 @@
 #include "graphics/icon_reader.h"
 #include "toolkit/pictures/graphic.h"
 
-#include <QApplication>
+#include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 
 #include <string>
 
@@ -46,9 +45,26 @@ QIcon loadProgramIcon(std::string_view name)
     try {
         return readIconResource(name);
     } catch (const Exception&) {
-        // A program without a usable icon still runs; it shows the default one.
-        return QApplication::style()->standardIcon(QStyle::SP_DesktopIcon);
+        // A program without a usable icon still runs, with a generic one.
+        return genericApplicationIcon();
     }
+}
+
+QIcon genericApplicationIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+    if (!themed.isNull())
+        return themed;
+    // A grey window with a blue title bar, on a transparent ground.
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.setBrush(QColor(0xE8, 0xE8, 0xE8));
+    p.drawRect(3, 5, 25, 21);
+    p.fillRect(4, 6, 24, 5, QColor(0x3A, 0x6E, 0xA5));
+    p.end();
+    return QIcon(picture);
 }
 
 }  // namespace tcm::toolkit

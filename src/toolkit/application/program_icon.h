@@ -15,8 +15,12 @@ inline constexpr std::string_view programIconName = "MAINICON";
 // cannot be read.
 QIcon readIconResource(std::string_view name);
 
-// The icon group `name` as an icon, or the style's default icon, without any
-// message, when it is missing or cannot be read.
+// The icon group `name` as an icon, or, without any message when it is
+// missing or cannot be read, a generic application icon.
 QIcon loadProgramIcon(std::string_view name = programIconName);
+
+// The icon theme's generic application icon where the theme has one, else a
+// plain built-in picture of a window.
+QIcon genericApplicationIcon();
 
 }  // namespace tcm::toolkit
