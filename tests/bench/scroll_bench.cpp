@@ -45,6 +45,7 @@ int main(int, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tcm::toolkit::TApplication application(argv[0]);
+    application.Initialize();
     tcm::ui::TForm1 form;
     tcm::toolkit::loadDescription(form);
     form.resize(1280, 976);

@@ -51,6 +51,7 @@ int main(int, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tcm::toolkit::TApplication application(argv[0]);
+    application.Initialize();
     const long before = statusKiB("VmRSS:");
     {
         tcm::ui::TForm1 form;

@@ -11,5 +11,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tcm::toolkit::TApplication application(argv[0]);
+    application.Initialize();
     return RUN_ALL_TESTS();
 }

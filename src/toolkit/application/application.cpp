@@ -93,13 +93,7 @@ TApplication::TApplication(const char* programPath)
     qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
     title_ = defaultTitle(QCoreApplication::applicationFilePath().toStdString());
-    registerControlClasses();
-    registerJpegFormat();
-    registerBitmapFormat();
-    icon_ = loadProgramIcon();
-    QApplication::setWindowIcon(icon_);
     Application = this;
-    signals_ = std::make_unique<TerminationSignals>([this] { Terminate(); });
 }
 
 TApplication::~TApplication()
@@ -109,7 +103,15 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize()
+{
+    registerControlClasses();
+    registerJpegFormat();
+    registerBitmapFormat();
+    icon_ = loadProgramIcon();
+    QApplication::setWindowIcon(icon_);
+    signals_ = std::make_unique<TerminationSignals>([this] { Terminate(); });
+}
 
 void TApplication::adoptForm(std::unique_ptr<TForm> form)
 {
@@ -122,14 +124,28 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form)
 
 void TApplication::Run()
 {
-    if (mainForm_ && ShowMainForm) {
-        mainForm_->setWindowState(startupWindowState(mainForm_->windowState(), startupShowMode));
-        mainForm_->setWindowIconText(QString::fromStdString(title_));
-        if (!icon_.isNull())
-            mainForm_->setWindowIcon(icon_);
-        mainForm_->showInState();
+    try {
+        if (mainForm_ && ShowMainForm) {
+            mainForm_->setWindowState(startupWindowState(mainForm_->windowState(), startupShowMode));
+            mainForm_->setWindowIconText(QString::fromStdString(title_));
+            if (!icon_.isNull())
+                mainForm_->setWindowIcon(icon_);
+            mainForm_->showInState();
+        }
+    } catch (...) {
+        HandleException(this);
     }
-    QApplication::exec();
+    // Events reach their handlers through notify(), which reports what they
+    // throw; should anything still escape the loop, it is reported the same
+    // way and the loop goes on.
+    for (;;) {
+        try {
+            QApplication::exec();
+            return;
+        } catch (...) {
+            HandleException(this);
+        }
+    }
 }
 
 void TApplication::Terminate()

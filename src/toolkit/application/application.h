@@ -28,8 +28,9 @@ public:
     explicit TApplication(const char* programPath);
     ~TApplication() override;
 
-    // The first step of the main sequence; nothing needs preparing before
-    // the windows are created.
+    // The first step of the main sequence: registers the control classes and
+    // picture formats, reads the program icon and starts listening for
+    // termination signals. What fails here is a start-up failure.
     void Initialize();
 
     // Allocates a window, stores it in `reference` at once, then builds it

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -83,6 +84,11 @@ void showErrorBox(const QString& caption, const QString& text)
 void reportStartupFailure()
 {
     const std::string text = currentExceptionReport();
+    if (!qApp) {
+        // Qt itself did not come up: there is no box to show the report in.
+        std::fprintf(stderr, "Application Error\n%s", text.c_str());
+        return;
+    }
     showErrorBox(QStringLiteral("Application Error"), QString::fromLocal8Bit(text.c_str()));
 }
 
