@@ -16,8 +16,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display (a server, a container, a remote shell) the viewer runs
+# on a private virtual display and leaves a screenshot of each view.
 run: build
-	./$(BUILD)/tcm-viewer
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/tcm-viewer; \
+	else bash scripts/screenshots.sh ./$(BUILD)/tcm-viewer $(BUILD)/screenshots; fi
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
