@@ -104,8 +104,7 @@ struct Channels {
     Channel r, g, b;
 };
 
-// What the headers say, checked: width and height are positive and their
-// product is within the pixel cap.
+// What the headers say, checked: width and height are positive and within the limits.
 struct Layout {
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -126,7 +125,7 @@ Channels defaultChannels(unsigned bits)
     return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
 }
 
-Layout readLayout(Bytes file, std::uint64_t maxPixels)
+Layout readLayout(Bytes file, const BitmapLimits& limits)
 {
     bytes::ByteCursor in(file);
     const auto fileHeader = in.take(kFileHeaderSize);
@@ -184,7 +183,10 @@ Layout readLayout(Bytes file, std::uint64_t maxPixels)
         fail("Bitmap height " + std::to_string(storedHeight) + " is not valid");
     l.topDown = storedHeight < 0;
     l.height = l.topDown ? -storedHeight : storedHeight;
-    if (static_cast<std::uint64_t>(l.width) * static_cast<std::uint64_t>(l.height) > maxPixels)
+    const auto width = static_cast<std::uint64_t>(l.width);
+    const auto height = static_cast<std::uint64_t>(l.height);
+    if (width > limits.maxSide || height > limits.maxSide ||
+        width * height > std::min(limits.maxPixels, maxRasterPixels))
         fail("Bitmap of " + std::to_string(l.width) + " x " + std::to_string(l.height) + " pixels is too large");
 
     if (bitFields) {
@@ -266,9 +268,9 @@ void decodeRow(Bytes row, const Layout& l, const std::array<Rgb, 256>& palette, 
 
 }  // namespace
 
-Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
+Raster readBitmap(Bytes file, PixelFormat format, const BitmapLimits& limits)
 {
-    const Layout l = readLayout(file, std::min(maxPixels, maxRasterPixels));
+    const Layout l = readLayout(file, limits);
 
     // Entries past the table's end stay black, so any index of up to 8 bits
     // has a defined colour and nothing outside the table is read.
@@ -300,6 +302,11 @@ Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
         decodeRow(row, l, palette, raster.row(y), format, bytesPerPixel);
     }
     return raster;
+}
+
+Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
+{
+    return readBitmap(file, format, BitmapLimits{.maxPixels = maxPixels});
 }
 
 }  // namespace tcm::graphics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bitmap_limits.h"
 #include "raster.h"
 #include "bytes/bytes.h"
 
@@ -33,9 +34,11 @@ namespace tcm::graphics {
 // black in Xrgb32), and a palette index past the colour table's end draws
 // black. A file that is not a bitmap, uses a form not listed above (run-length,
 // JPEG or PNG compression among them), has a size of zero, a negative width or
-// more than `maxPixels` pixels, or ends before its pixel rows start throws
-// GraphicError before anything is allocated. A caller may lower the pixel cap
-// (a fuzzer, a small glyph); it never rises above maxRasterPixels.
-Raster readBitmap(bytes::Bytes file, PixelFormat format, std::uint64_t maxPixels = maxRasterPixels);
+// a size over `limits`, or ends before its pixel rows start throws
+// GraphicError before anything is allocated.
+Raster readBitmap(bytes::Bytes file, PixelFormat format, const BitmapLimits& limits = {});
+
+// The same with only the pixel cap lowered (a fuzzer keeping its runs fast).
+Raster readBitmap(bytes::Bytes file, PixelFormat format, std::uint64_t maxPixels);
 
 }  // namespace tcm::graphics

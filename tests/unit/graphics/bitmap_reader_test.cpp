@@ -1,6 +1,7 @@
 #include "bitmap_builder.h"
 
 #include "graphics/bitmap_reader.h"
+#include "graphics/glyph_value.h"
 #include "graphics/graphic_error.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tcm::graphics {
@@ -51,10 +53,10 @@ Raster read(const std::vector<std::uint8_t>& file, PixelFormat format = PixelFor
     return readBitmap(file, format);
 }
 
-std::string readError(const std::vector<std::uint8_t>& file)
+std::string readError(const std::vector<std::uint8_t>& file, const BitmapLimits& limits = {})
 {
     try {
-        readBitmap(file, PixelFormat::Xrgb32);
+        readBitmap(file, PixelFormat::Xrgb32, limits);
     } catch (const GraphicError& e) {
         return e.what();
     }
@@ -432,6 +434,40 @@ TEST(BitmapReaderTest, HonoursALowerPixelCapFromTheCaller)
         ADD_FAILURE() << "bitmap was accepted";
     } catch (const GraphicError& e) {
         EXPECT_STREQ(e.what(), "Bitmap of 4 x 4 pixels is too large");
+    }
+}
+
+TEST(BitmapReaderTest, GlyphLimitsBoundEachSideAndTheArea)
+{
+    // 1 bit per pixel with one byte of pixels: the rest reads as black, so
+    // large sizes cost no file bytes.
+    auto file = [](std::int32_t width, std::int32_t height) {
+        BmpFile f;
+        f.bits = 1;
+        f.width = width;
+        f.height = height;
+        f.palette = {0, 0xFFFFFF};
+        f.pixels = {0x80, 0, 0, 0};
+        return f.bytes();
+    };
+    for (const auto& [w, h] : {std::pair{2048, 1}, std::pair{1, -2048}, std::pair{1024, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const Raster r = readBitmap(file(w, h), PixelFormat::Xrgb32, glyphBitmapLimits);
+        EXPECT_EQ(r.width(), w);
+        EXPECT_EQ(r.height(), h < 0 ? -h : h);
+    }
+    struct Refused {
+        std::int32_t width, height;
+        const char* message;
+    };
+    for (const Refused c : {Refused{2049, 1, "Bitmap of 2049 x 1 pixels is too large"},
+                            Refused{1, 2049, "Bitmap of 1 x 2049 pixels is too large"},
+                            Refused{1, -2049, "Bitmap of 1 x 2049 pixels is too large"},
+                            Refused{1025, 1024, "Bitmap of 1025 x 1024 pixels is too large"}}) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(readError(file(c.width, c.height), glyphBitmapLimits), c.message);
+        // A picture may be this large.
+        EXPECT_EQ(read(file(c.width, c.height)).width(), c.width);
     }
 }
 
