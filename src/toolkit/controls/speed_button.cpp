@@ -116,12 +116,13 @@ void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadC
 }
 
 // A stored glyph: [4-byte length][bitmap file]. An empty file leaves the
-// button without a glyph.
+// button without a glyph; one larger than a glyph can be is refused.
 void setGlyphData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     graphics::Raster glyph = readStoredPicture([&v] {
         const bytes::Bytes file = graphics::readGlyphValue(v.data);
-        return file.empty() ? graphics::Raster{} : graphics::readBitmap(file, displayPixelFormat);
+        return file.empty() ? graphics::Raster{}
+                            : graphics::readBitmap(file, displayPixelFormat, graphics::glyphBitmapLimits);
     });
     static_cast<TSpeedButton&>(o).setGlyph(std::move(glyph));
 }

@@ -22,6 +22,9 @@ struct BmpFile {
     std::optional<std::uint32_t> pixelOffset;  // default: where the pixels start
     std::optional<std::uint32_t> fileSize;     // default: the written size
     std::uint32_t coloursUsed = 0;
+    // Bit-field masks (red, green, blue, maybe alpha): inside an info header
+    // of 52 bytes or more, from its byte 40 on; otherwise straight after it.
+    std::vector<std::uint32_t> masks;
     std::vector<std::uint32_t> palette;        // 0xRRGGBB, written in the header's entry size
     std::vector<std::uint8_t> pixels;          // stored rows, fill bytes included
 
@@ -34,7 +37,9 @@ struct BmpFile {
         };
         const bool core = headerSize == 12;
         const std::size_t entrySize = core ? 3 : 4;
-        const std::size_t start = 14 + headerSize + palette.size() * entrySize;
+        const bool masksInHeader = headerSize >= 52;
+        const std::size_t start =
+            14 + headerSize + (masksInHeader ? 0 : 4 * masks.size()) + palette.size() * entrySize;
         const std::size_t total = start + pixels.size();
 
         out.insert(out.end(), signature.begin(), signature.end());
@@ -60,6 +65,14 @@ struct BmpFile {
             le(0, 4);  // important colours
             out.resize(14 + headerSize, 0);
         }
+        if (masksInHeader) {
+            for (std::size_t i = 0; i < masks.size(); ++i)
+                for (std::size_t k = 0; k < 4; ++k)
+                    out.at(14 + 40 + 4 * i + k) = static_cast<std::uint8_t>(masks[i] >> (8 * k));
+        } else {
+            for (std::uint32_t m : masks)
+                le(m, 4);
+        }
         for (std::uint32_t c : palette) {
             le(c & 0xFF, 1);          // blue
             le((c >> 8) & 0xFF, 1);   // green
@@ -81,6 +94,20 @@ inline std::vector<std::uint8_t> row24(const std::vector<std::uint32_t>& rgb, st
         row.push_back(static_cast<std::uint8_t>(c >> 8));
         row.push_back(static_cast<std::uint8_t>(c >> 16));
     }
+    while (row.size() % 4 != 0)
+        row.push_back(fill);
+    return row;
+}
+
+// One stored row of packed pixels: each value little-endian in `bytesPerPixel`
+// bytes, then `fill` up to a multiple of 4 bytes.
+inline std::vector<std::uint8_t> packedPixels(unsigned bytesPerPixel, const std::vector<std::uint32_t>& values,
+                                              std::uint8_t fill)
+{
+    std::vector<std::uint8_t> row;
+    for (std::uint32_t v : values)
+        for (unsigned i = 0; i < bytesPerPixel; ++i)
+            row.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     while (row.size() % 4 != 0)
         row.push_back(fill);
     return row;

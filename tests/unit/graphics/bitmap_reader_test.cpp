@@ -1,6 +1,7 @@
 #include "bitmap_builder.h"
 
 #include "graphics/bitmap_reader.h"
+#include "graphics/glyph_value.h"
 #include "graphics/graphic_error.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tcm::graphics {
@@ -16,6 +18,7 @@ namespace {
 
 using test::append;
 using test::BmpFile;
+using test::packedPixels;
 using test::packedRow;
 using test::row24;
 
@@ -50,10 +53,10 @@ Raster read(const std::vector<std::uint8_t>& file, PixelFormat format = PixelFor
     return readBitmap(file, format);
 }
 
-std::string readError(const std::vector<std::uint8_t>& file)
+std::string readError(const std::vector<std::uint8_t>& file, const BitmapLimits& limits = {})
 {
     try {
-        readBitmap(file, PixelFormat::Xrgb32);
+        readBitmap(file, PixelFormat::Xrgb32, limits);
     } catch (const GraphicError& e) {
         return e.what();
     }
@@ -183,6 +186,96 @@ TEST(BitmapReaderTest, PlacesColourTableAndPixelsAfterEachHeaderKind)
     }
 }
 
+// 16, 24 and 32 bits per pixel, plain and with bit-field masks in each place
+// a header can hold them. Every case is 3 x 2 with non-zero fill bytes and
+// runs in both row orders; values are listed top row first.
+TEST(BitmapReaderTest, ReadsPackedPixelsOfEachDepthHeaderAndMaskForm)
+{
+    struct Case {
+        const char* label;
+        std::uint32_t headerSize;
+        std::uint16_t bits;
+        std::uint32_t compression;
+        std::vector<std::uint32_t> masks;
+        std::vector<std::uint32_t> values;    // stored pixel values
+        std::vector<std::uint32_t> expected;  // 0xRRGGBB
+        std::vector<std::uint32_t> palette = {};
+    };
+    const Case cases[] = {
+        {"16 bits uncompressed: 5-5-5, top bit unused", 40, 16, 0, {},
+         {0x7C00, 0x03E0, 0x001F, 0x8000, 0x045E, 0xFFFF},
+         {0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0x0810F7, 0xFFFFFF}},
+        {"16 bits, 5-6-5 bit fields after a 40-byte header", 40, 16, 3, {0xF800, 0x07E0, 0x001F},
+         {0xF800, 0x07E0, 0x001F, 0x0000, 0x0C3E, 0xFFFF},
+         {0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0x0886F7, 0xFFFFFF}},
+        {"16 bits, 4-4-4-4 bit fields in a 108-byte header, alpha unused", 108, 16, 3,
+         {0x0F00, 0x00F0, 0x000F, 0xF000},
+         {0x0F00, 0x00F0, 0xF00F, 0x1234, 0x0000, 0x0FFF},
+         {0xFF0000, 0x00FF00, 0x0000FF, 0x223344, 0x000000, 0xFFFFFF}},
+        {"16 bits, 1-, 7- and 8-bit fields in a 124-byte header", 124, 16, 3, {0x0001, 0x00FE, 0xFF00},
+         {0x0001, 0x0002, 0xFF00, 0x8081, 0x0000, 0xFFFF},
+         {0xFF0000, 0x000200, 0x0000FF, 0xFF8180, 0x000000, 0xFFFFFF}},
+        {"16 bits, masks above the pixel's 16 bits give 0", 40, 16, 3, {0xFF0000, 0xFF00, 0xFF},
+         {0xFFFF, 0x1234, 0x00FF, 0xFF00, 0x0000, 0x8001},
+         {0x00FFFF, 0x001234, 0x0000FF, 0x00FF00, 0x000000, 0x008001}},
+        {"24 bits, bit fields swapping red and blue", 40, 24, 3, {0x0000FF, 0x00FF00, 0xFF0000},
+         {0x123456, 0xFF0000, 0x0000FF, 0x00FF00, 0x000000, 0xFFFFFF},
+         {0x563412, 0x0000FF, 0xFF0000, 0x00FF00, 0x000000, 0xFFFFFF}},
+        {"32 bits uncompressed: top byte unused", 40, 32, 0, {},
+         {0xFF112233, 0x00112233, 0x80FF0000, 0x7F00FF00, 0x000000FF, 0xFFFFFFFF},
+         {0x112233, 0x112233, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}},
+        {"32 bits, red-green-blue byte order in bit fields after a 40-byte header", 40, 32, 3,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {0xAA563412, 0x000000FF, 0x0000FF00, 0x00FF0000, 0x00000000, 0x00FFFFFF},
+         {0x123456, 0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF}},
+        {"32 bits, four masks of alpha bit fields after a 40-byte header", 40, 32, 6,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {0x00112233, 0x80112233, 0xFF445566, 0x01FF0000, 0x7F000000, 0xFFFFFFFF},
+         {0x112233, 0x112233, 0x445566, 0xFF0000, 0x000000, 0xFFFFFF}},
+        {"32 bits, alpha bit fields in a 124-byte header", 124, 32, 6,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {0x00112233, 0x80112233, 0xFF445566, 0x01FF0000, 0x7F000000, 0xFFFFFFFF},
+         {0x112233, 0x112233, 0x445566, 0xFF0000, 0x000000, 0xFFFFFF}},
+        {"32 bits, 10-10-10 bit fields in a 124-byte header", 124, 32, 3,
+         {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000},
+         {0x3FF00000, 0x00080000, 0x000000FF, 0x1552A803, 0x00000000, 0xFFFFFFFF},
+         {0xFF0000, 0x008000, 0x00003F, 0x552A00, 0x000000, 0xFFFFFF}},
+        {"32 bits, 3-bit fields and a zero blue mask in a 108-byte header", 108, 32, 3, {0xE0, 0x1C, 0},
+         {0x000000FF, 0x00000020, 0x00000014, 0xFFFFFF00, 0x00000003, 0x000000A4},
+         {0xFFFF00, 0x240000, 0x00B600, 0x000000, 0x000000, 0xB62400}},
+        {"32 bits uncompressed in a 108-byte header: its masks are not used", 108, 32, 0,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {0x00112233, 0x00FF0000, 0x0000FF00, 0x000000FF, 0x00000000, 0xFFFFFFFF},
+         {0x112233, 0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF}},
+        {"32 bits, bit fields then a colour table of 2 entries to skip", 40, 32, 3,
+         {0x00FF0000, 0x0000FF00, 0x000000FF},
+         {0x00112233, 0x00FF0000, 0x0000FF00, 0x000000FF, 0x00000000, 0x00FFFFFF},
+         {0x112233, 0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF}, {0x123456, 0x654321}},
+    };
+    for (const Case& c : cases) {
+        for (int height : {2, -2}) {
+            for (PixelFormat format : kFormats) {
+                SCOPED_TRACE(std::string(c.label) + (height > 0 ? ", bottom-up" : ", top-down") +
+                             (format == PixelFormat::Rgb24 ? ", Rgb24" : ", Xrgb32"));
+                BmpFile f;
+                f.headerSize = c.headerSize;
+                f.bits = c.bits;
+                f.compression = c.compression;
+                f.masks = c.masks;
+                f.palette = c.palette;
+                f.coloursUsed = static_cast<std::uint32_t>(c.palette.size());
+                f.width = 3;
+                f.height = height;
+                for (int y : height > 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1}) {
+                    const auto first = c.values.begin() + 3 * y;
+                    append(f.pixels, packedPixels(c.bits / 8u, {first, first + 3}, 0xAB));
+                }
+                expectPixels(read(f.bytes(), format), 3, 2, [&](int x, int y) { return c.expected[3 * y + x]; });
+            }
+        }
+    }
+}
+
 TEST(BitmapReaderTest, ReadsTheFaceBitmapLayout)
 {
     // 544 x 477 at 24 bits: rows of 1,632 bytes with no fill, white corners.
@@ -267,6 +360,28 @@ TEST(BitmapReaderTest, ShortPalettePixelDataStopsAtTheLastWholeIndex)
     expectPixels(read(f.bytes()), 12, 2, [](int x, int y) { return y == 1 || x < 8 ? 0xFFFFFFu : 0u; });
 }
 
+TEST(BitmapReaderTest, ShortPackedPixelDataStopsAtTheLastWholePixel)
+{
+    struct Case {
+        std::uint16_t bits;
+        std::size_t keptPixelBytes;
+        int present;  // pixels of the one row read
+    };
+    for (const Case c : {Case{16, 5, 2}, Case{16, 1, 0}, Case{24, 8, 2}, Case{32, 7, 1}, Case{32, 11, 2}}) {
+        for (PixelFormat format : kFormats) {
+            SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.keptPixelBytes) + " bytes");
+            BmpFile f;
+            f.bits = c.bits;
+            f.width = 3;
+            f.pixels = packedPixels(c.bits / 8u, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, 0);
+            f.imageSize = static_cast<std::uint32_t>(f.pixels.size());
+            f.pixels.resize(c.keptPixelBytes);
+            expectPixels(read(f.bytes(), format), 3, 1,
+                         [&](int x, int) { return x < c.present ? 0xFFFFFFu : 0u; });
+        }
+    }
+}
+
 // Inputs the bitmap fuzzer found, kept byte for byte: the file ends before
 // its last row, and the rows it lacks came out with a clear Xrgb32 padding
 // byte (transparent instead of opaque black).
@@ -322,6 +437,40 @@ TEST(BitmapReaderTest, HonoursALowerPixelCapFromTheCaller)
     }
 }
 
+TEST(BitmapReaderTest, GlyphLimitsBoundEachSideAndTheArea)
+{
+    // 1 bit per pixel with one byte of pixels: the rest reads as black, so
+    // large sizes cost no file bytes.
+    auto file = [](std::int32_t width, std::int32_t height) {
+        BmpFile f;
+        f.bits = 1;
+        f.width = width;
+        f.height = height;
+        f.palette = {0, 0xFFFFFF};
+        f.pixels = {0x80, 0, 0, 0};
+        return f.bytes();
+    };
+    for (const auto& [w, h] : {std::pair{2048, 1}, std::pair{1, -2048}, std::pair{1024, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const Raster r = readBitmap(file(w, h), PixelFormat::Xrgb32, glyphBitmapLimits);
+        EXPECT_EQ(r.width(), w);
+        EXPECT_EQ(r.height(), h < 0 ? -h : h);
+    }
+    struct Refused {
+        std::int32_t width, height;
+        const char* message;
+    };
+    for (const Refused c : {Refused{2049, 1, "Bitmap of 2049 x 1 pixels is too large"},
+                            Refused{1, 2049, "Bitmap of 1 x 2049 pixels is too large"},
+                            Refused{1, -2049, "Bitmap of 1 x 2049 pixels is too large"},
+                            Refused{1025, 1024, "Bitmap of 1025 x 1024 pixels is too large"}}) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(readError(file(c.width, c.height), glyphBitmapLimits), c.message);
+        // A picture may be this large.
+        EXPECT_EQ(read(file(c.width, c.height)).width(), c.width);
+    }
+}
+
 TEST(BitmapReaderTest, RejectsMalformedFilesWithAClearMessage)
 {
     const std::string notValid = "Bitmap image is not valid";
@@ -366,13 +515,27 @@ TEST(BitmapReaderTest, RejectsMalformedFilesWithAClearMessage)
         {"core header planes 2", [&] { BmpFile f = core; f.planes = 2; return f.bytes(); }(), notValid},
         {"0 bits", with([](BmpFile& f) { f.bits = 0; }), "Bitmap of 0 bits per pixel is not supported"},
         {"2 bits", with([](BmpFile& f) { f.bits = 2; }), "Bitmap of 2 bits per pixel is not supported"},
-        {"16 bits", with([](BmpFile& f) { f.bits = 16; }), "Bitmap of 16 bits per pixel is not supported"},
-        {"32 bits", with([](BmpFile& f) { f.bits = 32; }), "Bitmap of 32 bits per pixel is not supported"},
+        {"15 bits", with([](BmpFile& f) { f.bits = 15; }), "Bitmap of 15 bits per pixel is not supported"},
+        {"64 bits", with([](BmpFile& f) { f.bits = 64; }), "Bitmap of 64 bits per pixel is not supported"},
         {"RLE8", with([](BmpFile& f) { f.compression = 1; }), "Bitmap compression 1 (RLE8) is not supported"},
         {"RLE4", with([](BmpFile& f) { f.compression = 2; }), "Bitmap compression 2 (RLE4) is not supported"},
-        {"bit fields", with([](BmpFile& f) { f.compression = 3; }),
-         "Bitmap compression 3 (bit fields) is not supported"},
+        {"RLE8 in a 124-byte header", with([](BmpFile& f) { f.headerSize = 124; f.bits = 8; f.compression = 1; }),
+         "Bitmap compression 1 (RLE8) is not supported"},
         {"JPEG", with([](BmpFile& f) { f.compression = 4; }), "Bitmap compression 4 (JPEG) is not supported"},
+        {"PNG", with([](BmpFile& f) { f.compression = 5; }), "Bitmap compression 5 (PNG) is not supported"},
+        {"CMYK", with([](BmpFile& f) { f.compression = 11; }), "Bitmap compression 11 (CMYK) is not supported"},
+        {"bit fields at 8 bits", with([](BmpFile& f) { f.bits = 8; f.compression = 3; }),
+         "Bitmap compression 3 (bit fields) is not supported at 8 bits per pixel"},
+        {"alpha bit fields at 1 bit", with([](BmpFile& f) { f.bits = 1; f.compression = 6; }),
+         "Bitmap compression 6 (alpha bit fields) is not supported at 1 bit per pixel"},
+        {"bit fields, file ends inside the masks", with([](BmpFile& f) { f.bits = 32; f.compression = 3; }),
+         "Bitmap colour masks are cut short"},
+        {"alpha bit fields, file ends before the fourth mask", with([](BmpFile& f) {
+             f.bits = 32;
+             f.compression = 6;
+             f.pixels.assign(12, 0xFF);
+         }),
+         "Bitmap colour masks are cut short"},
         {"unknown compression", with([](BmpFile& f) { f.compression = 99; }),
          "Bitmap compression 99 is not supported"},
         {"width 0", with([](BmpFile& f) { f.width = 0; }), "Bitmap width 0 is not valid"},
@@ -391,7 +554,7 @@ TEST(BitmapReaderTest, RejectsMalformedFilesWithAClearMessage)
         {"32768 x -32769", with([](BmpFile& f) { f.width = 32768; f.height = -32769; }),
          "Bitmap of 32768 x 32769 pixels is too large"},
         {"32768 x 32769 at 32 bits", with([](BmpFile& f) { f.width = 32768; f.height = 32769; f.bits = 32; }),
-         "Bitmap of 32 bits per pixel is not supported"},
+         "Bitmap of 32768 x 32769 pixels is too large"},
         {"one pixel over the cap", with([](BmpFile& f) { f.width = (1 << 25) + 1; }),
          "Bitmap of 33554433 x 1 pixels is too large"},
         {"core 65535 x 65535", [&] { BmpFile f = core; f.width = 65535; f.height = 65535; return f.bytes(); }(),
@@ -406,6 +569,10 @@ TEST(BitmapReaderTest, RejectsMalformedFilesWithAClearMessage)
          "Bitmap uses 4294967295 colours, more than 8 bits per pixel can index"},
         {"0xFFFFFFFF colours at 24 bits", with([](BmpFile& f) { f.coloursUsed = 0xFFFFFFFF; }),
          "Bitmap uses 4294967295 colours, more than 24 bits per pixel can index"},
+        {"65537 colours at 16 bits", with([](BmpFile& f) { f.bits = 16; f.coloursUsed = 65537; }),
+         "Bitmap uses 65537 colours, more than 16 bits per pixel can index"},
+        {"0xFFFFFFFF colours at 32 bits, none stored", with([](BmpFile& f) { f.bits = 32; f.coloursUsed = 0xFFFFFFFF; }),
+         "Bitmap colour table of 4294967295 entries is cut short"},
         {"8 bits without a colour table", with([](BmpFile& f) { f.bits = 8; }),
          "Bitmap colour table of 256 entries is cut short"},
         {"20 colours used, 10 stored", with([](BmpFile& f) {
