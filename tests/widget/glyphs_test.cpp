@@ -290,8 +290,9 @@ TEST(ProgramIcon, MissingOrUnreadableIconFallsBackToAGenericApplicationIconSilen
     const QImage generic = toolkit::genericApplicationIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(generic.isNull());
     EXPECT_NE(generic, desktop);
-    if (QIcon::hasThemeIcon("application-x-executable"))
+    if (QIcon::hasThemeIcon("application-x-executable")) {
         EXPECT_EQ(generic, QIcon::fromTheme("application-x-executable").pixmap(32, 32).toImage());
+    }
     for (const char* name : {"NOSUCHICON", "NOTAGROUP"}) {
         const QIcon icon = toolkit::loadProgramIcon(name);
         EXPECT_EQ(icon.pixmap(32, 32).toImage(), generic) << name;
