@@ -44,8 +44,9 @@ TEST(FontMapping, AnyStoredHeightGivesABoundedPixelSize)
         EXPECT_LE(f.pixelSize(), 1024);
         QFont bigger = f;
         bigger.setPixelSize(f.pixelSize() + 1);
-        if (f.pixelSize() < 1024)
+        if (f.pixelSize() < 1024) {
             EXPECT_GT(QFontMetrics(bigger).height(), c.stored) << c.stored;
+        }
     }
 }
 
