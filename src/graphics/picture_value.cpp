@@ -36,7 +36,7 @@ bytes::Bytes readSizedFile(bytes::Bytes block, std::string_view owner)
     return *file;
 }
 
-PictureValue readPictureValue(bytes::Bytes value)
+std::string_view readPictureClassName(bytes::Bytes value)
 {
     bytes::ByteCursor in(value);
     const auto nameLength = in.u8();
@@ -46,9 +46,14 @@ PictureValue readPictureValue(bytes::Bytes value)
     if (!name)
         throw GraphicError("Picture class name of " + byteCount(*nameLength) + " runs past the end (" +
                            byteCount(in.remaining()) + " left)");
+    return {reinterpret_cast<const char*>(name->data()), name->size()};
+}
+
+PictureValue readPictureValue(bytes::Bytes value)
+{
     PictureValue result;
-    result.className = std::string_view(reinterpret_cast<const char*>(name->data()), name->size());
-    result.file = readSizedFile(in.rest(), "Picture");
+    result.className = readPictureClassName(value);
+    result.file = readSizedFile(value.subspan(1 + result.className.size()), "Picture");
     return result;
 }
 

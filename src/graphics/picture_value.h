@@ -22,6 +22,11 @@ struct PictureValue {
 // past the end, a file that runs past the end, or trailing bytes.
 PictureValue readPictureValue(bytes::Bytes value);
 
+// The class name alone, read before anything that follows it: a name that
+// selects no picture kind ends the reading there. Throws GraphicError for an
+// empty value or a name that runs past the end.
+std::string_view readPictureClassName(bytes::Bytes value);
+
 // Reads [4 bytes LE: length L][L bytes] that must fill `block` exactly and
 // returns a view of the L bytes. `owner` names the value in messages
 // ("Picture", "Glyph"). Throws GraphicError.

@@ -147,12 +147,19 @@ TEST(FormLoader, FinishedWindowHasItsAlignedControlsInPlaceBeforeItIsShown)
 
 TEST(FormLoader, PictureOfAnUnknownClassLeavesTheControlEmptyWithoutAMessage)
 {
-    const std::vector<std::uint8_t> metafile{9, 'T', 'M', 'e', 't', 'a', 'f', 'i', 'l', 'e', 1, 0, 0, 0, 0};
-    ObjectRecord r = description();
-    r.children[1].properties.push_back({"Picture.Data", Value::binary(metafile)});
-    TLoaderForm form;
-    toolkit::FormLoader(form).load(r);
-    EXPECT_EQ(form.Image1->picture(), nullptr);
+    // Whatever follows the name: a whole file, a length cut short, a length
+    // past the end, trailing bytes, nothing at all.
+    const std::vector<std::uint8_t> name{9, 'T', 'M', 'e', 't', 'a', 'f', 'i', 'l', 'e'};
+    const std::vector<std::uint8_t> rests[] = {{1, 0, 0, 0, 0}, {1, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1}, {0, 0, 0, 0, 7, 7}, {}};
+    for (const auto& rest : rests) {
+        std::vector<std::uint8_t> value = name;
+        value.insert(value.end(), rest.begin(), rest.end());
+        ObjectRecord r = description();
+        r.children[1].properties.push_back({"Picture.Data", Value::binary(value)});
+        TLoaderForm form;
+        EXPECT_NO_THROW(toolkit::FormLoader(form).load(r)) << rest.size();
+        EXPECT_EQ(form.Image1->picture(), nullptr);
+    }
 }
 
 TEST(FormLoader, RejectsWhatTheWindowCannotTakeWithAClearMessage)

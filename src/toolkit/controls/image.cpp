@@ -108,11 +108,18 @@ namespace {
 
 // A stored picture: its class name chooses the format; a name of no
 // registered format leaves the control without a picture, silently.
+// The name is read first, so whatever follows a name of no format is not read.
 void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
+    auto& image = static_cast<TImage&>(o);
+    const PictureFormat* format =
+        findPictureClass(readStoredPicture([&v] { return graphics::readPictureClassName(v.data); }));
+    if (!format) {
+        image.setPicture(nullptr);
+        return;
+    }
     const graphics::PictureValue value = readStoredPicture([&v] { return graphics::readPictureValue(v.data); });
-    const PictureFormat* format = findPictureClass(value.className);
-    static_cast<TImage&>(o).setPicture(format ? format->create(value.file) : nullptr);
+    image.setPicture(format->create(value.file));
 }
 
 constexpr PropertySetter imageSetters[] = {
