@@ -6,7 +6,9 @@
 #include "toolkit/controls/colours.h"
 #include "toolkit/pictures/jpeg_picture.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <fstream>
 #include <iterator>
@@ -164,6 +166,69 @@ TEST(PictureErrors, FailedDecodeIsReportedOnceAndItsRowsAreKept)
     EXPECT_EQ(dynamic_cast<toolkit::TJPEGImage*>(image.picture())->decodeCount(), 1);
     auto whole = referenceChart("hand-chart.jpg");
     EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFF, whole.decode().rgbAt(10, 10));
+}
+
+// A progressive file whose last scan is repeated past the decoder's scan
+// limit: its header reads, and its decode fails before any row exists.
+std::vector<std::uint8_t> failingBeforeItsFirstRow()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(picture));
+    const QByteArray file = out.data();
+    const qsizetype lastScan = file.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    const qsizetype end = file.lastIndexOf(QByteArray("\xFF\xD9", 2));
+    EXPECT_GT(lastScan, 0);
+    QByteArray damaged = file.left(end);
+    for (int i = 0; i < 150; ++i)
+        damaged += file.mid(lastScan, end - lastScan);
+    damaged += QByteArray("\xFF\xD9", 2);
+    return {damaged.begin(), damaged.end()};
+}
+
+TEST(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedOnce)
+{
+    const auto file = failingBeforeItsFirstRow();
+    toolkit::TImage image;
+    image.setAutoSize(true);
+    image.setPicture(std::make_unique<toolkit::TJPEGImage>(file));
+    ASSERT_EQ(image.size(), QSize(64, 48));
+    image.show();
+
+    ErrorBoxWatcher watcher;
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage shot = image.grab().toImage();
+        watcher.settle();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ASSERT_EQ(shot.pixel(x, y), 0xFF000000u) << "paint " << paint << " at " << x << "," << y;
+    }
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_TRUE(watcher.boxes[0].text.startsWith("JPEG error #")) << watcher.boxes[0].text.toStdString();
+    EXPECT_EQ(dynamic_cast<toolkit::TJPEGImage*>(image.picture())->decodeCount(), 1);
+}
+
+TEST(PictureErrors, AnEmptyJpegIsDecodedOnItsFirstPaintAndReportedOnce)
+{
+    toolkit::TImage image;
+    image.setAutoSize(true);
+    image.setBounds({0, 0, 50, 40});
+    image.setPicture(std::make_unique<toolkit::TJPEGImage>(bytes::Bytes{}));
+    ASSERT_EQ(image.size(), QSize(50, 40));  // a picture of no size leaves the control's
+    image.show();
+
+    ErrorBoxWatcher watcher;
+    image.grab();
+    watcher.settle();
+    image.grab();
+    watcher.settle();
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_TRUE(watcher.boxes[0].text.startsWith("JPEG error #")) << watcher.boxes[0].text.toStdString();
+    EXPECT_EQ(dynamic_cast<toolkit::TJPEGImage*>(image.picture())->decodeCount(), 1);
 }
 
 }  // namespace

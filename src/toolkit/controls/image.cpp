@@ -90,7 +90,9 @@ Bounds TImage::destination() const
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (!picture_ || picture_->empty())
+    // An empty picture draws too: an empty JPEG's first draw is its decode,
+    // which fails and is reported.
+    if (!picture_)
         return;
     const Bounds d = destination();
     QPainter painter(this);

@@ -2,6 +2,10 @@
 
 #include "toolkit/pictures/raster_drawing.h"
 
+#include <QPainter>
+
+#include <exception>
+
 namespace tcm::toolkit {
 
 TJPEGImage::TJPEGImage(bytes::Bytes file)
@@ -9,13 +13,30 @@ TJPEGImage::TJPEGImage(bytes::Bytes file)
 {
 }
 
+// Decodes on the first draw only. A decode that fails still draws what it
+// made before the error is raised: the rows it decoded, and black where it
+// made none (rows it never reached, or the whole picture when it failed
+// before its first row), so the area never shows what lay there before.
 void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 {
-    if (!jpeg_.isDecoded())
+    std::exception_ptr failure;
+    if (!jpeg_.isDecoded()) {
         ++decodeCount_;
-    // Decodes the first time only.
-    const graphics::Raster& raster = readStoredPicture<EJPEG>([this]() -> const graphics::Raster& { return jpeg_.decode(); });
-    drawRaster(painter, raster, dest, clip);
+        try {
+            readStoredPicture<EJPEG>([this]() -> const graphics::Raster& { return jpeg_.decode(); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    const graphics::Raster& raster = jpeg_.decode();  // decoded already: returns the raster kept
+    if (raster.empty()) {
+        if (!empty())  // a picture of no size covers nothing
+            painter.fillRect(dest & clip, Qt::black);
+    } else {
+        drawRaster(painter, raster, dest, clip);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void registerJpegFormat()
