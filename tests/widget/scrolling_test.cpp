@@ -320,5 +320,23 @@ TEST_F(ScrollingTest, ScrollingMovesPixelsAndPaintsOnlyTheNewStrip)
     EXPECT_EQ(onScreen(), scrolled);
 }
 
+// Making the window larger paints only what comes newly into view: the
+// pixels already on screen stay.
+TEST_F(ScrollingTest, ResizingPaintsOnlyTheNewlyExposedArea)
+{
+    open(1000, 700);
+    QCoreApplication::processEvents();
+    const QSize before = form->clientArea()->size();
+    RepaintRecorder recorder(form->clientArea());
+    form->resize(form->width() + 40, form->height());
+    QCoreApplication::processEvents();
+    const QSize after = form->clientArea()->size();
+    ASSERT_EQ(after, before + QSize(40, 0));
+    EXPECT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(QRegion(before.width(), 0, 40, after.height()).contains(recorder.painted.boundingRect()))
+        << "painted " << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << "x" << recorder.painted.boundingRect().height();
+}
+
 }  // namespace
 }  // namespace tcm::test
