@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace tcm::test {
@@ -186,6 +187,18 @@ TEST(FormLoader, RejectsWhatTheWindowCannotTakeWithAClearMessage)
          "Error reading Panel1.BevelOuter: Invalid property value"},
         {"unknown colour", [](ObjectRecord& r) { r.properties[1].value = Value::ident("clNowhere"); },
          "Error reading LoaderForm.Color: Invalid property value"},
+        {"coordinate beyond 16 bits", [](ObjectRecord& r) { r.children[0].properties[0].value = Value::integerValue(40000); },
+         "Error reading Panel1.Left: Invalid property value"},
+        {"negative extent", [](ObjectRecord& r) { r.children[0].properties[3].value = Value::integerValue(-1); },
+         "Error reading Panel1.Height: Invalid property value"},
+        {"largest int32 extent",
+         [](ObjectRecord& r) { r.children[0].children[0].properties.push_back({"Width", Value::integerValue(INT32_MAX)}); },
+         "Error reading SpeedButton1.Width: Invalid property value"},
+        {"smallest int32 font height",
+         [](ObjectRecord& r) { r.properties.push_back({"Font.Height", Value::integerValue(INT32_MIN)}); },
+         "Error reading LoaderForm.Font.Height: Invalid property value"},
+        {"stored text height of 0", [](ObjectRecord& r) { r.properties.push_back({"TextHeight", Value::integerValue(0)}); },
+         "Error reading LoaderForm.TextHeight: Invalid property value"},
         {"unknown set member",
          [](ObjectRecord& r) { r.properties.push_back({"Font.Style", Value::set({"fsBold", "fsHeavy"})}); },
          "Error reading LoaderForm.Font.Style: Invalid property value"},

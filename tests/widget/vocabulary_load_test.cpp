@@ -1,8 +1,10 @@
 // Every value the form compiler accepts, the window applies: each property
 // of each class's vocabulary, with each kind of value it takes, is compiled
-// from text and loaded into a real window.
+// from text and loaded into a real window. Integers just outside a
+// property's range are refused by both.
 
 #include "form_compiler/form_compiler.h"
+#include "form_text/form_error.h"
 #include "stream/stream_reader.h"
 #include "toolkit/application/form_loader.h"
 #include "toolkit/controls/form.h"
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,7 +53,13 @@ std::vector<std::string> sampleValues(const StoredProperty& p)
 {
     auto quoted = [](std::string_view s) { return std::string(s); };
     switch (p.kind) {
-    case ValueKind::Integer: return {"0", "int16 -11", "int32 100000"};
+    case ValueKind::Integer: {
+        // The ends of its range, and values inside it in each stored width.
+        const toolkit::IntegerRange range = p.integers;
+        const std::string low = std::to_string(range.minimum), high = std::to_string(range.maximum);
+        const std::string small = std::to_string(std::clamp(0, range.minimum, range.maximum));
+        return {low, high, "int8 " + small, "int16 " + high, "int32 " + low};
+    }
     case ValueKind::Boolean: return {"true", "false"};
     case ValueKind::Text: return {"\"8-bit\"", "utf8 \"中医\"", "wide \"中医\""};
     case ValueKind::Identifier: return {p.names.begin(), p.names.end()};
@@ -121,6 +131,46 @@ TEST(Vocabulary, EveryValueThatCompilesLoads)
         }
     }
     EXPECT_GT(loaded, 100);
+}
+
+// The integers just outside each property's range are refused by the form
+// compiler and, stored without its check, by the loader.
+TEST(Vocabulary, EveryIntegerOutsideItsRangeIsRefusedByBoth)
+{
+    const struct {
+        std::string_view object;
+        const toolkit::ClassVocabulary& vocabulary;
+    } classes[] = {{"EveryPropertyForm", toolkit::formVocabulary()}, {"Panel1", toolkit::panelVocabulary()}};
+    tools::ValidationOptions unchecked;
+    unchecked.useVocabulary = false;
+    int refused = 0;
+    for (const auto& c : classes) {
+        for (const toolkit::ClassVocabulary* v = &c.vocabulary; v; v = v->base) {
+            for (const StoredProperty& p : v->properties) {
+                if (p.kind != ValueKind::Integer)
+                    continue;
+                const std::int64_t outside[] = {std::int64_t{p.integers.minimum} - 1, std::int64_t{p.integers.maximum} + 1};
+                for (std::int64_t value : outside) {
+                    const std::string line = std::string(p.name) + " = int32 " + std::to_string(value);
+                    SCOPED_TRACE(std::string(c.object) + ": " + line);
+                    const std::string text = description(c.object, line);
+                    EXPECT_THROW(tools::compileFormText(text, "outside.form", TCM_CONTENT_DIR, {}), tools::FormError);
+                    const tools::CompiledForm compiled =
+                        tools::compileFormText(text, "outside.form", TCM_CONTENT_DIR, unchecked);
+                    TEveryPropertyForm form;
+                    try {
+                        toolkit::FormLoader(form).load(stream::readComponentStream(compiled.stream));
+                        ADD_FAILURE() << "loaded";
+                    } catch (const toolkit::Exception& e) {
+                        EXPECT_EQ(e.message(), "Error reading " + std::string(c.object) + "." + std::string(p.name) +
+                                                   ": Invalid property value");
+                        ++refused;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 20);
 }
 
 // Identifiers stand for enumerators by their place in the vocabulary's

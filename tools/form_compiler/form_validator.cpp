@@ -123,10 +123,9 @@ private:
         }
     }
 
-    [[noreturn]] void wrongKind(const StoredProperty& property, const FormValue& v) const
+    [[noreturn]] void refuse(const StoredProperty& property, const FormValue& v, const std::string& given) const
     {
-        fail(v.pos, "'" + std::string(property.name) + "' takes " + std::string(describe(property.kind))
-                        + ", not " + describeValue(v));
+        fail(v.pos, "'" + std::string(property.name) + "' takes " + describeAccepted(property) + ", not " + given);
     }
 
     void name(const StoredProperty& property, std::string_view name, SourcePos pos, const char* what) const
@@ -142,8 +141,12 @@ private:
     void value(const StoredProperty& property, const FormValue& v) const
     {
         if (!takesTag(property.kind, v.tag))
-            wrongKind(property, v);
+            refuse(property, v, describeValue(v));
         switch (property.kind) {
+        case ValueKind::Integer:
+            if (!property.integers.contains(v.integer))
+                refuse(property, v, std::to_string(v.integer));
+            return;
         case ValueKind::Identifier:
         case ValueKind::Colour:
             if (v.tag == ValueTag::Ident)

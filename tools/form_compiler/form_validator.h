@@ -19,7 +19,8 @@ struct ValidationOptions {
 
 // Checks a parsed form before it is written: object names are unique in the
 // whole tree, and (with the vocabulary) every class is known, every property
-// belongs to its class, is set once and holds a value it accepts. Throws
+// belongs to its class, is set once and holds a value it accepts (an integer
+// inside the property's range, names it takes). Throws
 // FormError at the first fault.
 void validateForm(const FormObject& root, const std::string& fileName, const ValidationOptions& options);
 

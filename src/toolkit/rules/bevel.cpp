@@ -1,12 +1,17 @@
 #include "toolkit/rules/bevel.h"
 
+#include <cstdint>
+
 namespace tcm::toolkit {
 
 namespace {
 
-Bounds inset(Bounds b, int by)
+// `b` moved in by `by` on every side. `by` may be a sum of widths beyond
+// int; the result is pulled into int's range.
+Bounds inset(Bounds b, std::int64_t by)
 {
-    return {b.left + by, b.top + by, b.width - 2 * by, b.height - 2 * by};
+    return {clampToInt(b.left + by), clampToInt(b.top + by), clampToInt(b.width - 2 * by),
+            clampToInt(b.height - 2 * by)};
 }
 
 // Appends `bevelWidth` rings of one bevel and returns the area inside them.
@@ -68,7 +73,7 @@ std::vector<BevelRing> pushButtonRings(int width, int height, bool sunken)
 Bounds panelAlignArea(int width, int height, BevelCut outer, BevelCut inner, int bevelWidth,
                       int borderWidth)
 {
-    return inset({0, 0, width, height}, borderWidth + bevelWidth * drawnBevels(outer, inner));
+    return inset({0, 0, width, height}, borderWidth + std::int64_t{bevelWidth} * drawnBevels(outer, inner));
 }
 
 }  // namespace tcm::toolkit

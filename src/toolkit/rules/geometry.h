@@ -1,6 +1,19 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace tcm::toolkit {
+
+// A sum worked out in 64 bits, pulled into int's range. Coordinates and
+// extents may each be any int, so the rules add them in 64 bits and keep the
+// nearest int instead of wrapping round.
+constexpr int clampToInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 // A control's bounds in its parent's client coordinates.
 struct Bounds {
@@ -9,8 +22,8 @@ struct Bounds {
     int width = 0;
     int height = 0;
 
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
+    int right() const { return clampToInt(std::int64_t{left} + width); }
+    int bottom() const { return clampToInt(std::int64_t{top} + height); }
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 

@@ -6,16 +6,17 @@ namespace tcm::toolkit {
 
 namespace {
 
-// The largest size of w x h's aspect ratio that fits cw x ch (truncated).
+// The largest size of w x h's aspect ratio that fits cw x ch (truncated),
+// pulled into int's range.
 void fitKeepingAspect(int& w, int& h, int cw, int ch)
 {
     const std::int64_t byWidth = static_cast<std::int64_t>(cw) * h;   // compare cw/w with ch/h
     const std::int64_t byHeight = static_cast<std::int64_t>(ch) * w;
     if (byWidth <= byHeight) {
-        h = static_cast<int>(static_cast<std::int64_t>(h) * cw / w);
+        h = clampToInt(static_cast<std::int64_t>(h) * cw / w);
         w = cw;
     } else {
-        w = static_cast<int>(static_cast<std::int64_t>(w) * ch / h);
+        w = clampToInt(static_cast<std::int64_t>(w) * ch / h);
         h = ch;
     }
 }
@@ -34,8 +35,9 @@ Bounds pictureDestination(int w, int h, int cw, int ch, PictureSettings settings
     }
     Bounds dest{0, 0, w, h};
     if (settings.center) {
-        dest.left = (cw - w) / 2;
-        dest.top = (ch - h) / 2;
+        // Half of a 64-bit difference of two ints always fits in an int.
+        dest.left = clampToInt((std::int64_t{cw} - w) / 2);
+        dest.top = clampToInt((std::int64_t{ch} - h) / 2);
     }
     return dest;
 }

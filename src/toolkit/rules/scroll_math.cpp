@@ -1,22 +1,24 @@
 #include "toolkit/rules/scroll_math.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tcm::toolkit {
 
 ScrollBars decideScrollBars(int horizontalRange, int verticalRange, int fullWidth, int fullHeight,
                             int barThickness)
 {
+    // A bar's room is taken from the other side in 64 bits, so no size wraps round.
     if (verticalRange > fullHeight)
-        return {horizontalRange > fullWidth - barThickness, true};
+        return {horizontalRange > std::int64_t{fullWidth} - barThickness, true};
     if (horizontalRange > fullWidth)
-        return {true, verticalRange > fullHeight - barThickness};
+        return {true, verticalRange > std::int64_t{fullHeight} - barThickness};
     return {false, false};
 }
 
 int maxScrollPosition(int range, int visibleExtent)
 {
-    return std::max(0, range - visibleExtent);
+    return clampToInt(std::max<std::int64_t>(0, std::int64_t{range} - visibleExtent));
 }
 
 int clampScrollPosition(int requested, int range, int visibleExtent)
@@ -27,16 +29,19 @@ int clampScrollPosition(int requested, int range, int visibleExtent)
 Bounds scrollLayoutRect(int horizontalPosition, int verticalPosition, int horizontalRange, int verticalRange,
                         int visibleWidth, int visibleHeight)
 {
-    return {-horizontalPosition, -verticalPosition, std::max(horizontalRange, visibleWidth),
-            std::max(visibleHeight, verticalRange)};
+    return {clampToInt(-std::int64_t{horizontalPosition}), clampToInt(-std::int64_t{verticalPosition}),
+            std::max(horizontalRange, visibleWidth), std::max(visibleHeight, verticalRange)};
 }
 
 int scrollToShow(int position, int visibleExtent, int innerStart, int innerEnd)
 {
     if (innerStart < position)
         return innerStart;
-    if (innerEnd > position + visibleExtent)
-        return innerEnd - innerStart > visibleExtent ? innerStart : innerEnd - visibleExtent;
+    // In 64 bits: the spans' ends and lengths may lie outside int. The
+    // position returned lies between `position` and `innerStart`.
+    const std::int64_t end = innerEnd;
+    if (end > std::int64_t{position} + visibleExtent)
+        return end - innerStart > visibleExtent ? innerStart : clampToInt(end - visibleExtent);
     return position;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/rules/scroll_range.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tcm::toolkit {
 
@@ -25,20 +26,21 @@ bool addsToRange(Axis axis, const RangeChild& c)
 
 int scrollRange(Axis axis, std::span<const RangeChild> children, int position, int margin)
 {
-    int maxEdge = 0;
-    int alignedSum = 0;
+    // Summed in 64 bits: a child count times int's range stays far inside it.
+    std::int64_t maxEdge = 0;
+    std::int64_t alignedSum = 0;
     for (const RangeChild& c : children) {
         if (!c.visible)
             continue;
         const int extent = axis == Axis::Horizontal ? c.bounds.width : c.bounds.height;
         if (growsRange(axis, c)) {
             const int start = axis == Axis::Horizontal ? c.bounds.left : c.bounds.top;
-            maxEdge = std::max(maxEdge, position + start + extent);
+            maxEdge = std::max(maxEdge, std::int64_t{position} + start + extent);
         } else if (addsToRange(axis, c)) {
             alignedSum += extent;
         }
     }
-    return std::max(0, maxEdge + alignedSum + margin);
+    return clampToInt(std::max<std::int64_t>(0, maxEdge + alignedSum + margin));
 }
 
 }  // namespace tcm::toolkit

@@ -27,7 +27,7 @@ struct RangeChild {
 // The content extent in one direction: the farthest right (bottom) edge of the
 // visible children that grow the content that way, in content coordinates
 // (current position added back), plus the extents of right- (bottom-) aligned
-// children, plus the margin; never below 0.
+// children, plus the margin; never below 0, and at most the largest int.
 int scrollRange(Axis axis, std::span<const RangeChild> children, int position, int margin);
 
 }  // namespace tcm::toolkit

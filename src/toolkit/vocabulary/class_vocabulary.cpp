@@ -18,39 +18,59 @@ constexpr std::string_view charsetNames[] = {
     "BALTIC_CHARSET",  "RUSSIAN_CHARSET", "THAI_CHARSET",        "EASTEUROPE_CHARSET", "OEM_CHARSET",
 };
 
+// The integers each measure may hold: what a window can really have. With
+// every coordinate and extent inside 16 bits, a far edge (coordinate plus
+// extent), a scroll range and each sum the layout makes of a window's
+// controls stay far inside int.
+constexpr IntegerRange coordinate{-32768, 32767};  // a control may lie partly before its parent's origin
+constexpr IntegerRange extent{0, 32767};
+constexpr IntegerRange tabPosition{0, 32767};      // a place among the control's siblings
+constexpr IntegerRange bevelWidth{1, 32767};       // a bevel is drawn at least one pixel wide
+constexpr IntegerRange borderWidth{0, 32767};
+// The window font in pixels: negative the character height, positive the
+// cell height, 0 the default size. Even scaled ten times (a description of
+// 48 pixels per inch on a display of 480) it stays far below the sizes, near
+// 16000 pixels, at which a font's line height is no longer measured right.
+constexpr IntegerRange fontHeight{-1024, 1024};
+// The font's line height when the description was made: at least one pixel,
+// and room for tall line spacing of a 1024-pixel font.
+constexpr IntegerRange textHeight{1, 2048};
+// Displays from half to ten times the usual 96 pixels per inch.
+constexpr IntegerRange pixelsPerInch{48, 960};
+
 constexpr StoredProperty formProperties[] = {
-    {"Left", K::Integer},  // the outer frame when the window is not maximised
-    {"Top", K::Integer},
-    {"Width", K::Integer},
-    {"Height", K::Integer},
+    {"Left", K::Integer, {}, coordinate},  // the outer frame when the window is not maximised
+    {"Top", K::Integer, {}, coordinate},
+    {"Width", K::Integer, {}, extent},
+    {"Height", K::Integer, {}, extent},
     {"Caption", K::Text},
     {"Color", K::Colour},
     {"Font.Charset", K::Identifier, charsetNames},
     {"Font.Color", K::Colour},
-    {"Font.Height", K::Integer},
+    {"Font.Height", K::Integer, {}, fontHeight},
     {"Font.Name", K::Text},
     {"Font.Style", K::Set, fontStyleNames},
     {"OldCreateOrder", K::Boolean},
     {"WindowState", K::Identifier, windowStateNames},
-    {"PixelsPerInch", K::Integer},
-    {"TextHeight", K::Integer},
+    {"PixelsPerInch", K::Integer, {}, pixelsPerInch},
+    {"TextHeight", K::Integer, {}, textHeight},
 };
 
 constexpr StoredProperty controlProperties[] = {
-    {"Left", K::Integer},
-    {"Top", K::Integer},
-    {"Width", K::Integer},
-    {"Height", K::Integer},
+    {"Left", K::Integer, {}, coordinate},
+    {"Top", K::Integer, {}, coordinate},
+    {"Width", K::Integer, {}, extent},
+    {"Height", K::Integer, {}, extent},
     {"Visible", K::Boolean},
     {"Align", K::Identifier, alignNames},
-    {"TabOrder", K::Integer},
+    {"TabOrder", K::Integer, {}, tabPosition},
 };
 
 constexpr StoredProperty panelProperties[] = {
     {"BevelInner", K::Identifier, bevelCutNames},
     {"BevelOuter", K::Identifier, bevelCutNames},
-    {"BevelWidth", K::Integer},
-    {"BorderWidth", K::Integer},
+    {"BevelWidth", K::Integer, {}, bevelWidth},
+    {"BorderWidth", K::Integer, {}, borderWidth},
     {"Color", K::Colour},
 };
 

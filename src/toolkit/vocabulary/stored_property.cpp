@@ -13,11 +13,21 @@ bool takesName(const StoredProperty& property, std::string_view name)
     return nameIndex(property, name).has_value();
 }
 
+std::string describeAccepted(const StoredProperty& property)
+{
+    if (property.kind != ValueKind::Integer)
+        return std::string(describe(property.kind));
+    return std::string(describe(property.kind)) + " from " + std::to_string(property.integers.minimum) + " to " +
+           std::to_string(property.integers.maximum);
+}
+
 bool acceptsValue(const StoredProperty& property, const stream::Value& value)
 {
     if (!takesTag(property.kind, value.tag))
         return false;
     switch (property.kind) {
+    case ValueKind::Integer:
+        return property.integers.contains(value.integer);
     case ValueKind::Identifier:
     case ValueKind::Colour:
         return value.tag != stream::ValueTag::Ident || takesName(property, value.text());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tcm::toolkit {
 namespace {
 
@@ -45,6 +47,18 @@ TEST(PanelAlignArea, InsetByBorderAndEachDrawnBevel)
     EXPECT_EQ(panelAlignArea(201, 1752, BevelCut::Lowered, BevelCut::Raised, 1, 0), (Bounds{2, 2, 197, 1748}));
     EXPECT_EQ(panelAlignArea(1173, 1338, BevelCut::Raised, BevelCut::None, 1, 0), (Bounds{1, 1, 1171, 1336}));
     EXPECT_EQ(panelAlignArea(100, 50, BevelCut::None, BevelCut::None, 1, 2), (Bounds{2, 2, 96, 46}));
+}
+
+// Bevel and border widths anywhere in int's range inset the panel without
+// wrapping round.
+TEST(PanelAlignArea, ExtremeWidthsStayInRange)
+{
+    EXPECT_EQ(panelAlignArea(100, 50, BevelCut::Raised, BevelCut::Lowered, INT_MAX, 0),
+              (Bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN}));
+    EXPECT_EQ(panelAlignArea(100, 50, BevelCut::None, BevelCut::None, 1, INT_MIN),
+              (Bounds{INT_MIN, INT_MIN, INT_MAX, INT_MAX}));
+    EXPECT_EQ(panelFrame(100, 50, BevelCut::None, BevelCut::None, 1, INT_MAX).face,
+              (Bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN}));
 }
 
 }  // namespace

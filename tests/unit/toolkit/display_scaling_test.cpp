@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tcm::toolkit {
 namespace {
 
@@ -14,6 +16,25 @@ TEST(MulDiv, RoundsHalvesAwayFromZero)
     EXPECT_EQ(mulDiv(-11, 120, 96), -14);   // -13.75
     EXPECT_EQ(mulDiv(1'500'000'000, 2, 3), 1'000'000'000);  // product beyond 32 bits
     EXPECT_EQ(mulDiv(100'000, 100'000, 100'000), 100'000);  // no 32-bit overflow in between
+}
+
+// Quotients beyond int are pulled into its range; a zero divisor gives the
+// limit on the product's side.
+TEST(MulDiv, ResultsOutsideIntAreClamped)
+{
+    const struct {
+        int a, b, c, result;
+    } cases[] = {
+        {INT_MAX, INT_MAX, 1, INT_MAX},
+        {INT_MAX, -3, 1, INT_MIN},
+        {INT_MIN, 1, -1, INT_MAX},
+        {INT_MIN, INT_MIN, -1, INT_MIN},
+        {5, 1, 0, INT_MAX},
+        {-5, 1, 0, INT_MIN},
+        {0, 7, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mulDiv(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
 }
 
 TEST(ScaleBounds, EdgesScaleSoNeighboursStayFlush)
@@ -40,12 +61,35 @@ TEST(ScaleBounds, EdgesScaleSoNeighboursStayFlush)
             << c.stored.left << "," << c.stored.top << " x" << c.measured;
 }
 
+// Bounds anywhere in int's range, scaled by any ratio, stay in it; a text
+// height that is not positive gives no ratio and leaves the bounds alone.
+TEST(ScaleBounds, ExtremeBoundsStayInRange)
+{
+    const struct {
+        Bounds stored;
+        int measured, storedTextHeight;
+        Bounds scaled;
+    } cases[] = {
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, 16, 13, {INT_MAX, INT_MAX, 0, 0}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 16, 13, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {{0, 0, INT_MAX, INT_MAX}, 26, 13, {0, 0, INT_MAX, INT_MAX}},
+        {{1, 1, 1, 1}, INT_MAX, 1, {INT_MAX, INT_MAX, 0, 0}},
+        {{-100, -100, 50, 50}, 16, 0, {-100, -100, 50, 50}},
+        {{-100, -100, 50, 50}, 16, -13, {-100, -100, 50, 50}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scaleBounds(c.stored, c.measured, c.storedTextHeight), c.scaled)
+            << c.stored.left << "," << c.stored.top << " x" << c.measured << "/" << c.storedTextHeight;
+}
+
 TEST(ScaleFontHeight, FollowsPixelsPerInch)
 {
     EXPECT_EQ(scaleFontHeight(-11, 96, 96), -11);
     EXPECT_EQ(scaleFontHeight(-11, 120, 96), -14);
     EXPECT_EQ(scaleFontHeight(-11, 144, 96), -17);  // -16.5 rounds away from zero
     EXPECT_EQ(scaleFontHeight(-11, 72, 96), -8);    // -8.25
+    EXPECT_EQ(scaleFontHeight(INT_MIN, 2, 1), INT_MIN);
+    EXPECT_EQ(scaleFontHeight(-11, 96, 0), -11);  // no stored display: unscaled
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tcm::toolkit {
 namespace {
 
@@ -32,6 +34,9 @@ TEST(GlyphPlacement, CentredInsideTheFrameAndShiftedWhilePressed)
         {10, 10, 6, 6, ButtonState::Up, {2, 2, 6, 6}},
         // A button too small for its frame.
         {3, 3, 4, 4, ButtonState::Up, {0, 0, 4, 4}},
+        // Sizes at int's limits: the place is pulled into int's range.
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN, ButtonState::Down, {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+        {INT_MIN, INT_MIN, 0, 0, ButtonState::Up, {-1073741823, -1073741823, 0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(glyphPlacement(c.bw, c.bh, c.gw, c.gh, c.state), c.at)

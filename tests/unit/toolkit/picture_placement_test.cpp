@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tcm::toolkit {
 namespace {
 
@@ -29,6 +31,9 @@ TEST(PictureDestination, StretchProportionalAndCenter)
         {100, 100, 50, 50, {false, false, true}, {-25, -25, 100, 100}},
         // An empty picture with Proportional stretches to nothing odd.
         {0, 0, 30, 40, {true, true, false}, {0, 0, 30, 40}},
+        // Sizes at int's limits: centring and scaling stay in its range.
+        {INT_MAX, INT_MAX, INT_MIN, INT_MIN, {false, false, true}, {-INT_MAX, -INT_MAX, INT_MAX, INT_MAX}},
+        {1, 2, INT_MIN, INT_MIN, {true, true, false}, {0, 0, INT_MIN, INT_MIN}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pictureDestination(c.w, c.h, c.cw, c.ch, c.s), c.dest)

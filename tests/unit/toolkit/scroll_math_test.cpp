@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tcm::toolkit {
 namespace {
 
@@ -92,6 +94,20 @@ TEST(ScrollMath, FocusScrollingMovesTheLeast)
     EXPECT_EQ(scrollToShow(0, 1008, 10, 191), 0);        // already in view: no movement
     EXPECT_EQ(scrollToShow(0, 100, 150, 180), 80);       // right edge brought to the right edge
     EXPECT_EQ(scrollToShow(300, 100, 150, 180), 150);    // left edge brought to the left edge
+}
+
+// Ranges, sizes and positions anywhere in int's range are compared and
+// subtracted without wrapping round.
+TEST(ScrollMath, ExtremeValuesStayInRange)
+{
+    EXPECT_EQ(decideScrollBars(INT_MAX, INT_MAX, INT_MIN, INT_MIN, bar), (ScrollBars{true, true}));
+    EXPECT_EQ(decideScrollBars(INT_MAX, INT_MIN, 0, INT_MIN, INT_MAX), (ScrollBars{true, true}));
+    EXPECT_EQ(maxScrollPosition(INT_MAX, INT_MIN), INT_MAX);
+    EXPECT_EQ(maxScrollPosition(INT_MIN, INT_MAX), 0);
+    EXPECT_EQ(clampScrollPosition(INT_MAX, INT_MAX, -1), INT_MAX);
+    EXPECT_EQ(scrollLayoutRect(INT_MIN, INT_MIN, 0, 0, 10, 10), (Bounds{INT_MAX, INT_MAX, 10, 10}));
+    EXPECT_EQ(scrollToShow(INT_MAX, 1, INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(scrollToShow(INT_MIN, 10, INT_MIN, INT_MAX), INT_MIN);  // longer than any view: its start
 }
 
 }  // namespace

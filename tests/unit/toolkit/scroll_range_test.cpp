@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace tcm::toolkit {
@@ -56,6 +57,26 @@ TEST(ScrollRange, IndependentOfScrollPositionAndCountsAlignedEdges)
     EXPECT_EQ(scrollRange(Axis::Horizontal, mixed, 0, 5), 30 + 5);
     EXPECT_EQ(scrollRange(Axis::Vertical, mixed, 0, 0), 20 + 40);
     EXPECT_EQ(scrollRange(Axis::Vertical, {}, 0, -10), 0);
+}
+
+// Positions, edges, extents and margins anywhere in int's range: the sums
+// are pulled into it instead of wrapping round.
+TEST(ScrollRange, ExtremeValuesStayInRange)
+{
+    const struct {
+        const char* name;
+        std::vector<RangeChild> children;
+        int position, margin;
+        int range;
+    } cases[] = {
+        {"far edge past the largest int", {{Align::None, {}, true, {INT_MAX, 0, INT_MAX, 0}}}, INT_MAX, 0, INT_MAX},
+        {"right-aligned widths past the largest int",
+         {{Align::Right, {}, true, {0, 0, INT_MAX, 0}}, {Align::Right, {}, true, {0, 0, INT_MAX, 0}}}, 0, 0, INT_MAX},
+        {"far edge before the smallest int", {{Align::None, {}, true, {INT_MIN, 0, 0, 0}}}, INT_MIN, 5, 5},
+        {"margin past the largest int", {{Align::None, {}, true, {0, 0, 10, 0}}}, 0, INT_MAX, INT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scrollRange(Axis::Horizontal, c.children, c.position, c.margin), c.range) << c.name;
 }
 
 }  // namespace

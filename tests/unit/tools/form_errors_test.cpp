@@ -68,7 +68,7 @@ std::vector<ErrorCase> vocabularyCases()
         {form("  TForm Inner {\n  }\n"), "2:3", "unknown class 'TForm'"},
         {form("  TImage Image1 {\n    TMemo Memo1 {\n    }\n  }\n"), "3:5", "TImage cannot hold other controls"},
         {form("  TImage Image1 {\n    Caption = \"x\"\n  }\n"), "3:5", "TImage has no property 'Caption'"},
-        {form("  Left = \"10\"\n"), "2:10", "'Left' takes an integer, not a string"},
+        {form("  Left = \"10\"\n"), "2:10", "'Left' takes an integer from -32768 to 32767, not a string"},
         {form("  TPanel P {\n    Visible = 1\n  }\n"), "3:15", "'Visible' takes true or false, not an integer"},
         {form("  Caption = clRed\n"), "2:13", "'Caption' takes a string, not the identifier 'clRed'"},
         {form("  Color = \"clRed\"\n"), "2:11", "'Color' takes a colour name or an integer, not a string"},
@@ -111,6 +111,17 @@ std::vector<ErrorCase> notAppliedCases()
         {form("  Font.Color = clInfoBk\n"), "2:16", "'clInfoBk' is not a value of Font.Color"},
         {form("  TMemo Memo1 {\n    OnClick = Other\n  }\n"), "3:5", "TMemo has no property 'OnClick'"},
         {form("  TSpeedButton B {\n    Caption = \"x\"\n  }\n"), "3:5", "TSpeedButton has no property 'Caption'"},
+        // Integers outside what a window can have, at the value's position.
+        {form("  Width = 40000\n"), "2:11", "'Width' takes an integer from 0 to 32767, not 40000"},
+        {form("  Left = int32 -2147483648\n"), "2:10", "'Left' takes an integer from -32768 to 32767, not -2147483648"},
+        {form("  TImage Image1 {\n    Height = -1\n  }\n"), "3:14", "'Height' takes an integer from 0 to 32767, not -1"},
+        {form("  TImage Image1 {\n    Top = 32768\n  }\n"), "3:11", "'Top' takes an integer from -32768 to 32767, not 32768"},
+        {panel("BevelWidth = 0"), "3:18", "'BevelWidth' takes an integer from 1 to 32767, not 0"},
+        {panel("BorderWidth = int32 2147483647"), "3:19", "'BorderWidth' takes an integer from 0 to 32767, not 2147483647"},
+        {panel("TabOrder = -1"), "3:16", "'TabOrder' takes an integer from 0 to 32767, not -1"},
+        {form("  Font.Height = -2000\n"), "2:17", "'Font.Height' takes an integer from -1024 to 1024, not -2000"},
+        {form("  TextHeight = 0\n"), "2:16", "'TextHeight' takes an integer from 1 to 2048, not 0"},
+        {form("  PixelsPerInch = int16 -96\n"), "2:19", "'PixelsPerInch' takes an integer from 48 to 960, not -96"},
     };
 }
 

@@ -60,7 +60,7 @@ endif()
 # A faulty form: file:line:column on stderr, exit 1, no output file.
 file(WRITE ${WORK}/broken.form "TForm1 Form1 {\n  Left = true\n}\n")
 run(1 ${FORMC} ${WORK}/broken.form ${WORK}/broken.stream)
-expect_match("${err}" "broken.form:2:10: error: 'Left' takes an integer, not a boolean" "compile error")
+expect_match("${err}" "broken.form:2:10: error: 'Left' takes an integer from -32768 to 32767, not a boolean" "compile error")
 if(EXISTS ${WORK}/broken.stream)
   message(FATAL_ERROR "a failed compile wrote its output")
 endif()
