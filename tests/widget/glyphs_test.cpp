@@ -221,7 +221,7 @@ TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
     TGlyphForm form;
     toolkit::FormLoader(form).load(glyphWindow(stream::Value::binary(Bytes{0, 0, 0, 0})));
     toolkit::TSpeedButton* b = form.SpeedButton1;
-    b->loaded();
+    b->finishLoading();
     EXPECT_TRUE(b->glyph().empty());
     EXPECT_TRUE(b->maskedGlyph().isNull());
     const QImage shot = b->grab().toImage();

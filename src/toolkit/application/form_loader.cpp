@@ -35,14 +35,13 @@ void loadDescription(TForm& form)
     FormLoader(form).load(root);
 }
 
-FormLoader::FormLoader(TForm& form) : form_(form), context_(form) {}
+FormLoader::FormLoader(TForm& form) : form_(form), formClass_(unqualifiedClassName(form)), context_(form) {}
 
 void FormLoader::load(const stream::ObjectRecord& root)
 {
-    const std::string formClass = unqualifiedClassName(form_);
-    if (root.className != formClass)
+    if (root.className != formClass_)
         throw EReadError("Invalid stream format: the description is of class " + std::string(root.className) +
-                         ", not " + formClass);
+                         ", not " + formClass_);
     form_.setObjectName(QString::fromLatin1(root.name.data(), static_cast<qsizetype>(root.name.size())));
     form_.startLoading();
     try {
@@ -95,17 +94,16 @@ void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& rec
 void FormLoader::bindField(QObject& control)
 {
     const QByteArray name = control.objectName().toLatin1();
-    const std::string formClass = unqualifiedClassName(form_);
     const QMetaObject* meta = form_.metaObject();
     const int index = meta->indexOfProperty(name.constData());
     if (index < 0)
-        throw EReadError("Error reading " + name.toStdString() + ": " + formClass + " has no field " +
+        throw EReadError("Error reading " + name.toStdString() + ": " + formClass_ + " has no field " +
                          name.toStdString());
     const QMetaProperty field = meta->property(index);
     const QMetaObject* fieldClass = field.metaType().metaObject();
     if (!fieldClass || !control.metaObject()->inherits(fieldClass))
         throw EReadError("Error reading " + name.toStdString() + ": field " + name.toStdString() + " of " +
-                         formClass + " is not a " + unqualifiedClassName(control));
+                         formClass_ + " is not a " + unqualifiedClassName(control));
     // Every control class has QObject as its first base, so the pointer value
     // is the same whichever of the two types it is read as.
     QObject* pointer = &control;

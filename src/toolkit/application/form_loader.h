@@ -1,6 +1,8 @@
 #pragma once
 
 #include "stream/object_record.h"
+
+#include <string>
 #include "toolkit/controls/class_registry.h"
 
 class QObject;
@@ -28,6 +30,7 @@ private:
     void bindField(QObject& control);
 
     TForm& form_;
+    std::string formClass_;  // the window's class name, as descriptions write it
     LoadContext context_;
 };
 

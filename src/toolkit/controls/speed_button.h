@@ -30,8 +30,6 @@ public:
     // has finished loading; null before that and without a glyph.
     const QImage& maskedGlyph() const { return maskedGlyph_; }
 
-    void loaded() override;
-
     static const ClassInfo& classInfo();
 
 signals:
@@ -39,6 +37,7 @@ signals:
     void Click(QObject* Sender);
 
 protected:
+    void loaded() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
