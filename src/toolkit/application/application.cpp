@@ -2,6 +2,7 @@
 
 #include "toolkit/application/error_report.h"
 #include "toolkit/application/program_icon.h"
+#include "toolkit/application/runtime_directory.h"
 #include "toolkit/application/termination_signals.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/controls/image.h"
@@ -15,9 +16,6 @@
 
 #include <QApplication>
 #include <QWidget>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -49,23 +47,8 @@ public:
 int qtArgc = 1;
 char* qtArgv[2] = {nullptr, nullptr};
 
-// Qt looks into the session's runtime directory at start-up and creates one
-// under /tmp when the session names none. A login session's own directory,
-// where it exists, is used instead so that nothing is created.
-void useSessionRuntimeDirectory()
-{
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const std::string dir = "/run/user/" + std::to_string(::geteuid());
-    struct stat info{};
-    if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-        (info.st_mode & 0777) == 0700)
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
-}
-
 void prepareQtEnvironment()
 {
-    useSessionRuntimeDirectory();
     // One picture pixel is one screen pixel: the window scales its layout
     // itself from the font it measures.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -90,7 +73,10 @@ TApplication::TApplication(const char* programPath)
     static std::string programName;
     programName = programPath ? programPath : "tcm-viewer";
     qtArgv[0] = programName.data();
-    qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+    {
+        const RuntimeDirectoryGuard runtimeDirectoryGuard;
+        qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     title_ = defaultTitle(QCoreApplication::applicationFilePath().toStdString());
     Application = this;

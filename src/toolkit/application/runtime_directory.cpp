@@ -1,0 +1,87 @@
+#include "toolkit/application/runtime_directory.h"
+
+#include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace tcm::toolkit {
+
+namespace {
+
+constexpr const char* runtimeVariable = "XDG_RUNTIME_DIR";
+constexpr const char* tempVariable = "TMPDIR";
+
+// A file, not a directory: any path below it fails to be created with
+// ENOTDIR, for every user including root.
+constexpr const char* uncreatableRuntimeDir = "/dev/null/runtime";
+constexpr const char* uncreatableTempDir = "/dev/null";
+
+std::optional<std::string> environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+void restoreEnvironment(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+// What Qt accepts without touching it: a real directory (not a link), owned
+// by the effective user, with mode 0700 exactly.
+bool usableRuntimeDirectory(const std::string& path)
+{
+    struct stat info{};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+QtMessageHandler forwardedHandler = nullptr;
+
+void holdBackRuntimeDirectoryWarnings(QtMsgType type, const QMessageLogContext& context,
+                                      const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    if (forwardedHandler)
+        forwardedHandler(type, context, message);
+}
+
+}  // namespace
+
+RuntimeDirectoryGuard::RuntimeDirectoryGuard()
+    : runtimeDir_(environmentValue(runtimeVariable)), tempDir_(environmentValue(tempVariable))
+{
+    if (runtimeDir_ && usableRuntimeDirectory(*runtimeDir_))
+        return;
+    changed_ = true;
+    const std::string sessionDir = "/run/user/" + std::to_string(::geteuid());
+    if (usableRuntimeDirectory(sessionDir)) {
+        ::setenv(runtimeVariable, sessionDir.c_str(), 1);
+        return;
+    }
+    ::setenv(runtimeVariable, uncreatableRuntimeDir, 1);
+    ::setenv(tempVariable, uncreatableTempDir, 1);
+    previousHandler_ = qInstallMessageHandler(holdBackRuntimeDirectoryWarnings);
+    forwardedHandler = previousHandler_;
+}
+
+RuntimeDirectoryGuard::~RuntimeDirectoryGuard()
+{
+    if (previousHandler_)
+        qInstallMessageHandler(previousHandler_);
+    if (!changed_)
+        return;
+    restoreEnvironment(runtimeVariable, runtimeDir_);
+    restoreEnvironment(tempVariable, tempDir_);
+}
+
+}  // namespace tcm::toolkit
