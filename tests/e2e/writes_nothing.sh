@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start_display
 
-# e2e_tree DIR: every entry below DIR with its mode, one a line.
+# tree_of DIR: every entry below DIR with its mode, one a line.
 tree_of() { (cd "$1" && find . -printf '%M %p\n' | sort); }
 
 # try CASE RUNTIME_MODE: RUNTIME_MODE is "unset" or the mode of the runtime
