@@ -320,8 +320,10 @@ TEST_F(ScrollingTest, ScrollingMovesPixelsAndPaintsOnlyTheNewStrip)
     EXPECT_EQ(onScreen(), scrolled);
 }
 
-// Making the window larger paints only what comes newly into view: the
-// pixels already on screen stay.
+// Making the window larger from the program paints only what comes newly
+// into view: nothing in the window's own layout invalidates more. (A size
+// handed over by the window manager is another matter: Qt's widget painting
+// reallocates the window's backing store then and repaints all of it.)
 TEST_F(ScrollingTest, ResizingPaintsOnlyTheNewlyExposedArea)
 {
     open(1000, 700);
