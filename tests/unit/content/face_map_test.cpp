@@ -14,7 +14,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,9 +25,9 @@ QString readContent(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The article's zone headings, in order: a line holding only two ideographic
-// spaces, the zone's number, 、, its name and a colon. A trailing 区 is not
-// part of the name ("心区" is the zone of 心).
+// The article's zone headings, in order: each is a line of its own, two
+// ideographic spaces, the zone's number, 、, its name and a colon (full-width
+// or not). A trailing 区 is not part of the name ("心区" is the zone of 心).
 QStringList articleZones(const QString& article)
 {
     static const QRegularExpression heading(QStringLiteral(u"^\u3000\u3000(\\d+)\u3001(\\S+?)[:\uFF1A]\\s*$"));
