@@ -1,0 +1,134 @@
+// The face-zone picture (content/pictures/face-zones.svg) and the face-reading
+// article (content/texts/article.txt) must describe one face map: the legend
+// names the article's numbered zones in the article's order, and each zone is
+// labelled on the face with its name and, where a number stands beside it,
+// the article's number for it.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+QString readContent(const QString& path)
+{
+    QFile file(QStringLiteral(TCM_CONTENT_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot open " + file.fileName().toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+// The article's zone headings, in order: each is a line of its own, two
+// ideographic spaces, the zone's number, 、, its name and a colon (full-width
+// or not). A trailing 区 is not part of the name ("心区" is the zone of 心).
+QStringList articleZones(const QString& article)
+{
+    static const QRegularExpression heading(QStringLiteral(u"^\u3000\u3000(\\d+)\u3001(\\S+?)[:\uFF1A]\\s*$"));
+    QStringList names;
+    for (const QString& line : article.split(u'\n')) {
+        const QRegularExpressionMatch m = heading.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1).toInt() != names.size() + 1)
+            throw std::runtime_error("zone heading " + m.captured(1).toStdString() + " out of order");
+        QString name = m.captured(2);
+        if (name.size() > 1 && name.endsWith(u'区'))
+            name.chop(1);
+        names << name;
+    }
+    return names;
+}
+
+// The text of every <text> element (tspans included) inside a <g> of the given id.
+QStringList textsInGroup(const QString& svg, const QString& groupId)
+{
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    int inside = 0; // depth below the group's own element, 0 when outside it
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (inside > 0 && xml.name() == u"text") {
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                continue; // the reader now stands on </text>
+            }
+            if (inside > 0)
+                ++inside;
+            else if (xml.name() == u"g" && xml.attributes().value(QStringLiteral("id")) == groupId)
+                inside = 1;
+        } else if (xml.isEndElement() && inside > 0) {
+            --inside;
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error("face-zones.svg: " + xml.errorString().toStdString());
+    return texts;
+}
+
+struct Label {
+    int number = 0; // 0 where no number stands before the name
+    QString name;
+};
+
+// "5 胸乳 Chest and breast" -> {5, "胸乳"}; "胆" -> {0, "胆"}. The name is the
+// first run of non-Latin characters after the number.
+Label parseLabel(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(u"^(\\d*)\\s*([^\\x{0000}-\\x{007F}\\s]+)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toInt(), m.captured(2)};
+}
+
+std::string show(const QStringList& list) { return list.join(u" | ").toStdString(); }
+
+class FaceMapTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        zones_ = articleZones(readContent(QStringLiteral("texts/article.txt")));
+        ASSERT_EQ(zones_.size(), 14) << show(zones_);
+        svg_ = readContent(QStringLiteral("pictures/face-zones.svg"));
+    }
+
+    QStringList zones_;
+    QString svg_;
+};
+
+TEST_F(FaceMapTest, LegendNumbersAndNamesTheArticleZonesInOrder)
+{
+    const QStringList entries = textsInGroup(svg_, QStringLiteral("legend"));
+    QStringList names;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Label label = parseLabel(entries[i]);
+        EXPECT_EQ(label.number, i + 1) << entries[i].toStdString();
+        names << label.name;
+    }
+    EXPECT_EQ(names, zones_) << "legend: " << show(entries);
+}
+
+TEST_F(FaceMapTest, FaceLabelsEveryZoneAndNumbersNoneWrongly)
+{
+    const QStringList labels = textsInGroup(svg_, QStringLiteral("zones"));
+    QStringList named;
+    for (const QString& text : labels) {
+        const Label label = parseLabel(text);
+        named << label.name;
+        if (label.number != 0) {
+            ASSERT_LE(label.number, zones_.size()) << text.toStdString();
+            EXPECT_EQ(label.name, zones_[label.number - 1]) << "face label " << text.toStdString();
+        }
+    }
+    for (const QString& zone : zones_)
+        EXPECT_TRUE(named.contains(zone)) << zone.toStdString() << " is not labelled on the face: " << show(labels);
+}
+
+}  // namespace
