@@ -1,8 +1,8 @@
 // The eye chart's words, read from its SVG source. Where the picture stands in
 // the window and how far the window scrolls, only columns 389..1699 and rows
 // 1206..2493 can ever be brought into view, so every text but the title banner
-// (the <g id="banner"> at the top) has to lie there, whole, and be large enough
-// to read at one picture pixel per screen pixel.
+// (the <g id="banner"> at the top) has to lie there, whole. (Text sizes and the
+// footer of every chart are checked in chart_legibility_test.cpp.)
 //
 // Where a text lies is worked out as the renderer would place it: its x and y,
 // moved by the translate() of every enclosing element, and a <tspan> with x or
@@ -55,11 +55,6 @@ struct TextRun {
     bool inBanner = false;
     bool placeable = true; // false under a transform other than translate, or CSS
 
-    bool hasCjk() const
-    {
-        const auto chars = text.toUcs4();
-        return std::any_of(chars.begin(), chars.end(), isCjk);
-    }
     Box box() const
     {
         const double left = anchor == u"middle" ? x - width / 2 : anchor == u"end" ? x - width : x;
@@ -207,25 +202,6 @@ TEST(EyeChart, EveryWordButTheBannerLiesWhereTheViewerCanShowIt)
     for (const TextRun& r : misplaced(runs))
         ADD_FAILURE() << (r.placeable ? "outside x 389..1699, y 1206..2493: " : "under a transform other than translate, or styled with CSS: ")
                       << r;
-}
-
-TEST(EyeChart, TextIsLargeEnoughToRead)
-{
-    for (const TextRun& r : readRuns(readChart())) {
-        if (r.text.isEmpty())
-            continue;
-        EXPECT_GE(r.size, r.hasCjk() ? 14.0 : 11.0) << r;
-    }
-}
-
-TEST(EyeChart, FooterSaysItIsNoSubstituteForADoctor)
-{
-    QString all;
-    for (const TextRun& r : readRuns(readChart()))
-        if (!r.inBanner)
-            all += r.text + u'\n';
-    EXPECT_TRUE(all.contains(QStringLiteral("仅供参考，不能代替医生诊断")));
-    EXPECT_TRUE(all.contains(QStringLiteral("For reference only; not a substitute for a doctor's diagnosis")));
 }
 
 // The reader itself, on small pictures that each put one text just inside or
