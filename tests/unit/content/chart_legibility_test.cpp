@@ -1,7 +1,7 @@
 // Every chart reads at one picture pixel per screen pixel and carries its own
 // reference-only footer, checked on the SVG sources the pictures are rendered
-// from: Chinese text at least 14 pixels, Latin text at least 11, the face
-// button glyph's labels at least 12.
+// from: Chinese text at least 14 pixels, Latin text at least 11, the button
+// glyphs' labels at least 12.
 
 #include <QFile>
 #include <QString>
@@ -174,6 +174,7 @@ TEST(ChartLegibility, EveryTextMeetsItsMinimumSizeAtOnePicturePixelPerScreenPixe
         {"pictures/eye-chart.svg", 14, 11},
         {"pictures/face-zones.svg", 14, 11},
         {"glyphs/face.svg", 12, 11},
+        {"glyphs/hand.svg", 12, 11},
     };
     for (const auto& source : sources) {
         const Svg svg = readSvg(QStringLiteral(TCM_CONTENT_DIR "/") + source.file);
