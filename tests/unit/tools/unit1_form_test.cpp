@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -57,6 +58,18 @@ void flatten(const tcm::stream::ObjectRecord& r, int depth, std::vector<Flat>& o
         flatten(child, depth + 1, out);
 }
 
+// The stored picture and glyph values hold the content files whole: a
+// picture as class-name length, class name, a 4-byte length and the file; a
+// glyph as a 4-byte length and the file.
+std::string storedFile(const char* property, std::size_t header, const char* file)
+{
+    const auto size = std::filesystem::file_size(std::string(TCM_CONTENT_DIR "/") + file);
+    return std::string(property) + "=bin:" + std::to_string(header + size);
+}
+std::string jpegPicture(const char* file) { return storedFile("Picture.Data", 1 + 10 + 4, file); }
+std::string bitmapPicture(const char* file) { return storedFile("Picture.Data", 1 + 7 + 4, file); }
+std::string glyph(const char* file) { return storedFile("Glyph.Data", 4, file); }
+
 const std::vector<Flat> kExpected = {
     {"TForm1", "Form1", 0,
      {"Left=i16:239", "Top=i8:108", "Width=i16:1032", "Height=i16:651",
@@ -66,29 +79,29 @@ const std::vector<Flat> kExpected = {
       "PixelsPerInch=i8:96", "TextHeight=i8:13"}},
     {"TImage", "Image1", 1,
      {"Left=i16:201", "Top=i8:0", "Width=i16:1181", "Height=i16:1752", "AutoSize=true",
-      "Picture.Data=bin:319601", "Stretch=true"}},
+      jpegPicture("pictures/hand-chart.jpg"), "Stretch=true"}},
     {"TImage", "Image2", 1,
      {"Left=i16:-188", "Top=i16:-1206", "Width=i16:1700", "Height=i16:2494", "AutoSize=true",
-      "Picture.Data=bin:1707917", "Stretch=true",
+      jpegPicture("pictures/eye-chart.jpg"), "Stretch=true",
       "Visible=false"}},
     {"TPanel", "Panel1", 1,
      {"Left=i8:0", "Top=i8:0", "Width=i16:201", "Height=i16:1752", "Align=id:alLeft", "BevelInner=id:bvRaised",
       "BevelOuter=id:bvLowered", "TabOrder=i8:0"}},
     {"TSpeedButton", "SpeedButton1", 2,
-     {"Left=i8:32", "Top=i8:76", "Width=i16:143", "Height=i16:135", "Glyph.Data=bin:34554",
+     {"Left=i8:32", "Top=i8:76", "Width=i16:143", "Height=i16:135", glyph("glyphs/hand.bmp"),
       "OnClick=id:SpeedButton1Click"}},
     {"TSpeedButton", "SpeedButton2", 2,
-     {"Left=i8:36", "Top=i16:228", "Width=i16:143", "Height=i16:135", "Glyph.Data=bin:28762",
+     {"Left=i8:36", "Top=i16:228", "Width=i16:143", "Height=i16:135", glyph("glyphs/eye.bmp"),
       "OnClick=id:SpeedButton2Click"}},
     {"TSpeedButton", "SpeedButton3", 2,
-     {"Left=i8:38", "Top=i16:380", "Width=i16:143", "Height=i16:135", "Glyph.Data=bin:53210",
+     {"Left=i8:38", "Top=i16:380", "Width=i16:143", "Height=i16:135", glyph("glyphs/face.bmp"),
       "OnClick=id:SpeedButton3Click"}},
     {"TMemo", "Memo1", 2,
      {"Left=i8:8", "Top=i8:8", "Width=i16:185", "Height=i8:65", "Lines.Strings=list:4", "TabOrder=i8:0"}},
     {"TPanel", "Panel2", 1,
      {"Left=i16:192", "Top=i8:4", "Width=i16:1173", "Height=i16:1338", "TabOrder=i8:1", "Visible=false"}},
     {"TImage", "Image3", 2,
-     {"Left=i8:60", "Top=i8:2", "Width=i16:577", "Height=i16:479", "Picture.Data=bin:778530"}},
+     {"Left=i8:60", "Top=i8:2", "Width=i16:577", "Height=i16:479", bitmapPicture("pictures/face-zones.bmp")}},
     {"TMemo", "Memo2", 2,
      {"Left=i8:1", "Top=i16:484", "Width=i16:1171", "Height=i16:853", "Align=id:alBottom",
       "Lines.Strings=list:91", "TabOrder=i8:0"}},
