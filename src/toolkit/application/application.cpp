@@ -4,6 +4,7 @@
 #include "toolkit/application/program_icon.h"
 #include "toolkit/application/runtime_directory.h"
 #include "toolkit/application/termination_signals.h"
+#include "toolkit/controls/accessibility.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/memo.h"
@@ -92,6 +93,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     registerControlClasses();
+    installControlAccessibility();
     registerJpegFormat();
     registerBitmapFormat();
     icon_ = loadProgramIcon();
