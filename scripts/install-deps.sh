@@ -13,7 +13,7 @@ packages=(
   xvfb openbox xdotool x11-utils xclip imagemagick
   wmctrl libxcb1-dev libjpeg-turbo-progs
   dpkg-dev lintian desktop-file-utils appstream
-  qt6-wayland weston
+  qt6-wayland sway grim dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

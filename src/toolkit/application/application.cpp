@@ -115,6 +115,9 @@ void TApplication::Run()
     try {
         if (mainForm_ && ShowMainForm) {
             mainForm_->setWindowState(startupWindowState(mainForm_->windowState(), startupShowMode));
+            // X11 shows this as the window's icon name. Wayland has no icon
+            // name: a dock names and draws the window from the desktop entry
+            // its app id points to.
             mainForm_->setWindowIconText(QString::fromStdString(title_));
             if (!icon_.isNull())
                 mainForm_->setWindowIcon(icon_);
