@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DTCM_WERROR=ON)
 
-.PHONY: deps configure build run test bench fuzz-smoke clean
+.PHONY: deps configure build run test bench fuzz-smoke install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,16 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+
+# Installs the program, its desktop entry, AppStream data, icons and manual
+# page under PREFIX (staged below DESTDIR when given).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, tcm-viewer_<version>_<arch>.deb, in $(BUILD)/package.
+package: build
+	cd $(BUILD) && cpack -G DEB -B package
 
 # Speed and memory figures as ratios against references measured in the same run.
 bench: build

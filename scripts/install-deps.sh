@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   xvfb openbox xdotool x11-utils xclip imagemagick
   wmctrl libxcb1-dev libjpeg-turbo-progs
+  dpkg-dev lintian desktop-file-utils appstream
+  qt6-wayland sway grim dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

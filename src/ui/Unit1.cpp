@@ -4,6 +4,31 @@ namespace tcm::ui {
 
 TForm1* Form1 = nullptr;
 
+// What a screen reader says of each control: nothing of this shows on screen.
+void TForm1::loaded()
+{
+    const struct {
+        QWidget* control;
+        const char* name;
+        const char* description;
+    } described[] = {
+        {SpeedButton1, "Hand and nail chart", "Shows the chart of the palm and the fingernails"},
+        {SpeedButton2, "Eye chart", "Shows the chart of the eye"},
+        {SpeedButton3, "Face zones", "Shows the face zones and the article on reading the face"},
+        {Image1, "Hand and nail chart", "Wall chart mapping the organs to zones of the palm, with fingernail signs"},
+        {Image2, "Eye chart", "Wall chart of the five wheels of the eye and common eye signs"},
+        {Image3, "Face zones", "Map of the fourteen face zones of face reading, with a legend"},
+        {Memo1, "Disclaimer", "For reference only; no responsibility is taken for misuse"},
+        {Memo2, "Article on reading the face", "An article in Chinese on face reading, zone by zone"},
+    };
+    for (const auto& d : described) {
+        if (!d.control)
+            continue;
+        d.control->setAccessibleName(QString::fromUtf8(d.name));
+        d.control->setAccessibleDescription(QString::fromUtf8(d.description));
+    }
+}
+
 // Each handler shows its own view first and then hides the others, so the
 // window never passes through a state with no view.
 

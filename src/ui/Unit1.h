@@ -36,6 +36,9 @@ public:
     toolkit::TImage* Image3 = nullptr;
     toolkit::TMemo* Memo2 = nullptr;
 
+protected:
+    void loaded() override;
+
 public slots:
     void SpeedButton2Click(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);

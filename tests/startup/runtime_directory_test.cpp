@@ -88,6 +88,7 @@ TEST(RuntimeDirectory, QtsLookCreatesAndPrintsNothingAndTheEnvironmentIsRestored
         else
             ::unsetenv("XDG_RUNTIME_DIR");
         ::setenv("TMPDIR", (root + "/tmp").toLocal8Bit().constData(), 1);
+        ::setenv("WAYLAND_DISPLAY", "wayland-test", 1);
         const auto runtimeBefore = variable("XDG_RUNTIME_DIR");
         const auto tempBefore = variable("TMPDIR");
         const QStringList treeBefore = treeOf(root);
@@ -95,9 +96,11 @@ TEST(RuntimeDirectory, QtsLookCreatesAndPrintsNothingAndTheEnvironmentIsRestored
         printed.clear();
         const QtMessageHandler outer = qInstallMessageHandler(remember);
         QString location;
+        std::optional<std::string> waylandDisplay;
         {
             const toolkit::RuntimeDirectoryGuard guard;
             location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            waylandDisplay = variable("WAYLAND_DISPLAY");
             qWarning("a warning of its own");
         }
         qInstallMessageHandler(outer);
@@ -109,6 +112,13 @@ TEST(RuntimeDirectory, QtsLookCreatesAndPrintsNothingAndTheEnvironmentIsRestored
         }
         EXPECT_EQ(variable("XDG_RUNTIME_DIR"), runtimeBefore) << c.name;
         EXPECT_EQ(variable("TMPDIR"), tempBefore) << c.name;
+        // A Wayland compositor's socket stays reachable while Qt connects:
+        // named by its full path whenever the runtime directory is replaced.
+        const bool replaced = c.runtimeDir && !c.runtimeDir->isEmpty() && c.expectedLocation.isEmpty();
+        EXPECT_EQ(waylandDisplay,
+                  replaced ? (c.runtimeDir->toStdString() + "/wayland-test") : std::string("wayland-test"))
+            << c.name;
+        EXPECT_EQ(variable("WAYLAND_DISPLAY"), std::optional<std::string>("wayland-test")) << c.name;
     }
 }
 

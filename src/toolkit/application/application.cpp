@@ -4,6 +4,7 @@
 #include "toolkit/application/program_icon.h"
 #include "toolkit/application/runtime_directory.h"
 #include "toolkit/application/termination_signals.h"
+#include "toolkit/controls/accessibility.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/memo.h"
@@ -92,6 +93,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     registerControlClasses();
+    installControlAccessibility();
     registerJpegFormat();
     registerBitmapFormat();
     icon_ = loadProgramIcon();
@@ -113,6 +115,9 @@ void TApplication::Run()
     try {
         if (mainForm_ && ShowMainForm) {
             mainForm_->setWindowState(startupWindowState(mainForm_->windowState(), startupShowMode));
+            // X11 shows this as the window's icon name. Wayland has no icon
+            // name: a dock names and draws the window from the desktop entry
+            // its app id points to.
             mainForm_->setWindowIconText(QString::fromStdString(title_));
             if (!icon_.isNull())
                 mainForm_->setWindowIcon(icon_);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* runtimeVariable = "XDG_RUNTIME_DIR";
 constexpr const char* tempVariable = "TMPDIR";
+constexpr const char* waylandVariable = "WAYLAND_DISPLAY";
 
 // A file, not a directory: any path below it fails to be created with
 // ENOTDIR, for every user including root.
@@ -58,11 +59,19 @@ void holdBackRuntimeDirectoryWarnings(QtMsgType type, const QMessageLogContext& 
 }  // namespace
 
 RuntimeDirectoryGuard::RuntimeDirectoryGuard()
-    : runtimeDir_(environmentValue(runtimeVariable)), tempDir_(environmentValue(tempVariable))
+    : runtimeDir_(environmentValue(runtimeVariable)),
+      tempDir_(environmentValue(tempVariable)),
+      waylandDisplay_(environmentValue(waylandVariable))
 {
     if (runtimeDir_ && usableRuntimeDirectory(*runtimeDir_))
         return;
     changed_ = true;
+    // A Wayland compositor's socket is named relative to the session's
+    // runtime directory, and Qt connects to it while the guard lives: it is
+    // given the socket's full path, which does not depend on the directory.
+    if (runtimeDir_ && !runtimeDir_->empty() && waylandDisplay_ && !waylandDisplay_->empty() &&
+        waylandDisplay_->front() != '/')
+        ::setenv(waylandVariable, (*runtimeDir_ + '/' + *waylandDisplay_).c_str(), 1);
     const std::string sessionDir = "/run/user/" + std::to_string(::geteuid());
     if (usableRuntimeDirectory(sessionDir)) {
         ::setenv(runtimeVariable, sessionDir.c_str(), 1);
@@ -82,6 +91,7 @@ RuntimeDirectoryGuard::~RuntimeDirectoryGuard()
         return;
     restoreEnvironment(runtimeVariable, runtimeDir_);
     restoreEnvironment(tempVariable, tempDir_);
+    restoreEnvironment(waylandVariable, waylandDisplay_);
 }
 
 }  // namespace tcm::toolkit

@@ -26,6 +26,7 @@ public:
 private:
     std::optional<std::string> runtimeDir_;
     std::optional<std::string> tempDir_;
+    std::optional<std::string> waylandDisplay_;
     QtMessageHandler previousHandler_ = nullptr;
     bool changed_ = false;
 };

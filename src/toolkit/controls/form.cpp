@@ -60,6 +60,7 @@ void TForm::finishLoading()
         if (auto* container = dynamic_cast<TContainer*>(&c->widget()))
             container->realign();
     realign();
+    loaded();
 }
 
 Bounds TForm::restoredBounds() const

@@ -81,6 +81,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Called once the description has been applied and the controls aligned.
+    virtual void loaded() {}
 
 private:
     void applyFont();

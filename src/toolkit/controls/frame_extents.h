@@ -12,7 +12,9 @@ namespace tcm::toolkit {
 
 // The thickness of the frame the window manager draws around `window`, as
 // the window manager states it now. Qt's own idea of the frame can lag behind
-// a change of window state; no value where the platform does not say.
+// a change of window state; no value where the platform does not say. On
+// Wayland nothing states it (the compositor or Qt's own decoration draws the
+// frame), so callers fall back to Qt's idea of the frame there.
 std::optional<QMargins> windowFrameExtents(const QWidget& window);
 
 // Calls `changed` whenever the window manager states new frame extents for

@@ -17,6 +17,8 @@ class FrameExtentsWatcher;
 // frame's thickness is known only once the window manager has framed the
 // window in that state, so the placement is repeated on the moves, resizes
 // and frame-extent changes that follow, a few times, until the frame fits.
+// On Wayland a window cannot place itself: the compositor chooses where it
+// goes, and only the size is the window's.
 class RestoredPlacement : public QObject {
 public:
     explicit RestoredPlacement(QWidget& window);

@@ -30,6 +30,10 @@ public:
     // has finished loading; null before that and without a glyph.
     const QImage& maskedGlyph() const { return maskedGlyph_; }
 
+    // Raises Click as a left click released over the button does; how
+    // assistive technology presses it.
+    void click() { emit Click(this); }
+
     static const ClassInfo& classInfo();
 
 signals:
