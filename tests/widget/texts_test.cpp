@@ -304,6 +304,9 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
     EXPECT_EQ(focusWhileOpen, memo);
     // The menu acts on the box's selection, which stays shown meanwhile.
     EXPECT_TRUE(selectionShownWhileOpen);
+    // The focus comes back to the box once the closed menu has gone, which
+    // the event loop delivers.
+    QTest::qWaitFor([&] { return QApplication::focusWidget() == memo; }, 2000);
     EXPECT_EQ(QApplication::focusWidget(), memo);
     for (const char* name : {"Copy", "Paste", "Select All"})
         EXPECT_TRUE(std::ranges::any_of(actions, [name](const QString& a) { return a.startsWith(name); }))
