@@ -306,8 +306,8 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
     EXPECT_TRUE(selectionShownWhileOpen);
     // The focus comes back to the box once the closed menu has gone, which
     // the event loop delivers.
-    QTest::qWaitFor([&] { return QApplication::focusWidget() == memo; }, 2000);
-    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == memo; }, 2000))
+        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     for (const char* name : {"Copy", "Paste", "Select All"})
         EXPECT_TRUE(std::ranges::any_of(actions, [name](const QString& a) { return a.startsWith(name); }))
             << name << " in " << actions.join(", ").toStdString();
