@@ -36,11 +36,14 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB -B package
 
-# Speed and memory figures as ratios against references measured in the same run.
+# Speed, memory and start-up figures as ratios against references measured in
+# the same run.
 bench: build
 	./$(BUILD)/tests/bench/decode_bench content
 	./$(BUILD)/tests/bench/view_memory_bench
 	./$(BUILD)/tests/bench/scroll_bench
+	bash tests/bench/startup_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
+		./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
 
 # The readers of stored bytes under libFuzzer, briefly (a separate clang build).
 fuzz-smoke: deps
