@@ -42,6 +42,7 @@ bench: build
 	./$(BUILD)/tests/bench/decode_bench content
 	./$(BUILD)/tests/bench/view_memory_bench
 	./$(BUILD)/tests/bench/scroll_bench
+	./$(BUILD)/tests/bench/eye_click_bench
 	bash tests/bench/startup_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
 		./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
 

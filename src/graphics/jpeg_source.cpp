@@ -19,16 +19,17 @@ void initSource(j_decompress_ptr cinfo) noexcept
 {
     JpegMemorySource* src = sourceOf(cinfo);
     src->next = 0;
-    src->delivered = false;
     src->pub.next_input_byte = nullptr;
     src->pub.bytes_in_buffer = 0;
 }
 
+// Hands out every byte not handed out yet (the whole file on the first call),
+// and once there are none left, an end-of-image marker.
 boolean fillInputBuffer(j_decompress_ptr cinfo) noexcept
 {
     JpegMemorySource* src = sourceOf(cinfo);
     if (src->next >= src->size) {
-        if (!src->delivered)
+        if (src->size == 0)
             ERREXIT(cinfo, JERR_INPUT_EMPTY);
         // A file cut short: end it here and let the decoder keep what it has.
         // The decoder may ask again after swallowing the marker; it gets another.
@@ -37,17 +38,15 @@ boolean fillInputBuffer(j_decompress_ptr cinfo) noexcept
         src->pub.bytes_in_buffer = sizeof endOfImage;
         return TRUE;
     }
-    const std::size_t count = std::min(jpegSourceBlock, src->size - src->next);
     src->pub.next_input_byte = src->data + src->next;
-    src->pub.bytes_in_buffer = count;
-    src->next += count;
-    src->delivered = true;
+    src->pub.bytes_in_buffer = src->size - src->next;
+    src->next = src->size;
     return TRUE;
 }
 
 // Skips over a marker segment the decoder does not need. The length comes from
-// the file, so it may point past the end: the skip stops at the end, and the
-// next read gets the end-of-image marker.
+// the file, so it may point past the end: the skip stops at the end and leaves
+// the end-of-image marker (and its warning) in the buffer.
 void skipInputData(j_decompress_ptr cinfo, long count) noexcept
 {
     if (count <= 0)
@@ -82,7 +81,6 @@ void installJpegMemorySource(j_decompress_ptr cinfo, JpegMemorySource* source, c
     source->data = data;
     source->size = size;
     source->next = 0;
-    source->delivered = false;
     cinfo->src = &source->pub;
 }
 

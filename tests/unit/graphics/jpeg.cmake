@@ -6,6 +6,7 @@ tcm_gtest(jpeg_tests
     ${CMAKE_CURRENT_LIST_DIR}/jpeg_image_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jpeg_bad_input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jpeg_shipped_charts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg_source_test.cpp
   LIBS tcm_graphics
 )
 target_compile_definitions(jpeg_tests PRIVATE

@@ -103,9 +103,9 @@ TEST(JpegImageTest, LaysOutColourAndGreyInTheRasterFormat)
     }
 }
 
-// Segments the decoder skips may be longer than a source block and end on or
-// across block boundaries; the pixels are the same as without them.
-TEST(JpegImageTest, SkipsLongSegmentsAcrossSourceBlocks)
+// Segments the decoder skips, up to the longest a segment can be, leave the
+// pixels the same as without them.
+TEST(JpegImageTest, SkipsLongSegments)
 {
     const ByteVector plain = readFile(fixturePath("baseline_420.jpg"));
     JpegImage reference = JpegImage::fromFile(plain);
