@@ -6,7 +6,7 @@
 
 namespace tcm::toolkit {
 
-TBitmap::TBitmap(bytes::Bytes file)
+TBitmap::TBitmap(bytes::Bytes file, bytes::Lifetime)
     : raster_(readStoredPicture([file] { return graphics::readBitmap(file, displayPixelFormat); }))
 {
 }
@@ -18,8 +18,8 @@ void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 
 void registerBitmapFormat()
 {
-    registerPictureFormat("TBitmap", [](bytes::Bytes file) -> std::unique_ptr<TGraphic> {
-        return std::make_unique<TBitmap>(file);
+    registerPictureFormat("TBitmap", [](bytes::Bytes file, bytes::Lifetime lifetime) -> std::unique_ptr<TGraphic> {
+        return std::make_unique<TBitmap>(file, lifetime);
     });
 }
 

@@ -9,7 +9,8 @@ namespace tcm::toolkit {
 class TBitmap : public TGraphic {
 public:
     // Throws EInvalidGraphic for a file the reader refuses.
-    explicit TBitmap(bytes::Bytes file);
+    // Reads the raster at once, so the file's bytes are never kept.
+    explicit TBitmap(bytes::Bytes file, bytes::Lifetime lifetime = bytes::Lifetime::Temporary);
 
     int width() const override { return raster_.width(); }
     int height() const override { return raster_.height(); }
