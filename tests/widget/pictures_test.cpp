@@ -6,6 +6,7 @@
 #include "toolkit/controls/colours.h"
 #include "stream/stream_reader.h"
 #include "toolkit/application/resources.h"
+#include "toolkit/pictures/bitmap_picture.h"
 #include "toolkit/pictures/jpeg_picture.h"
 
 #include <QBuffer>
@@ -77,6 +78,20 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     EXPECT_EQ(eye.decodeCount(), 1);
     EXPECT_EQ(hand.headerReads(), 2);
     EXPECT_EQ(eye.headerReads(), 2);
+}
+
+// The face picture is on view 3: its pixels are read when it is first drawn.
+TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
+{
+    auto* face = dynamic_cast<toolkit::TBitmap*>(form->Image3->picture());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->width(), 544);  // from the headers alone
+    EXPECT_EQ(face->height(), 477);
+    form->grab();
+    EXPECT_FALSE(face->isDecoded());
+    click(form->SpeedButton3);
+    form->grab();
+    EXPECT_TRUE(face->isDecoded());
 }
 
 bool within(bytes::Bytes part, std::span<const std::uint8_t> whole)
