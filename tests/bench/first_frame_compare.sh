@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317 # flushed_once is called through e2e_wait_until
 # Time from start to the first frame on screen, for one or more viewer
 # binaries, on a private Xvfb display with openbox (the end-to-end tests'
 # helpers). Each round starts every binary once, in an order that rotates

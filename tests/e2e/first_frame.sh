@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317 # viewer_started and opened are called through e2e_wait_until
 # What the viewer does up to its first frame: the window is painted once, at
 # its maximised size (never first at its restored 1032 x 651), and the
 # article's CJK font stays closed until view 3 shows; the first frame needs
