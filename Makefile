@@ -45,6 +45,7 @@ bench: build
 	./$(BUILD)/tests/bench/eye_click_bench
 	bash tests/bench/startup_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
 		./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/bench/deferred_work_bench
 
 # The readers of stored bytes under libFuzzer, briefly (a separate clang build).
 fuzz-smoke: deps

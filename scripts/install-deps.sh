@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
   xvfb openbox xdotool x11-utils xclip imagemagick
-  wmctrl libxcb1-dev libxcb-damage0-dev libjpeg-turbo-progs feh
+  wmctrl libxcb1-dev libxcb-damage0-dev libjpeg-turbo-progs feh strace linux-perf
   dpkg-dev lintian desktop-file-utils appstream
   qt6-wayland sway grim dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -304,6 +304,12 @@ Raster readBitmap(Bytes file, PixelFormat format, const BitmapLimits& limits)
     return raster;
 }
 
+BitmapSize checkBitmap(Bytes file, const BitmapLimits& limits)
+{
+    const Layout l = readLayout(file, limits);
+    return {static_cast<int>(l.width), static_cast<int>(l.height)};
+}
+
 Raster readBitmap(Bytes file, PixelFormat format, std::uint64_t maxPixels)
 {
     return readBitmap(file, format, BitmapLimits{.maxPixels = maxPixels});

@@ -38,6 +38,15 @@ namespace tcm::graphics {
 // GraphicError before anything is allocated.
 Raster readBitmap(bytes::Bytes file, PixelFormat format, const BitmapLimits& limits = {});
 
+// Reads and checks the headers alone, with the same refusals as readBitmap,
+// and gives the picture's size: whatever passes decodes with readBitmap,
+// which then fails only if its raster cannot be allocated.
+struct BitmapSize {
+    int width = 0;
+    int height = 0;
+};
+BitmapSize checkBitmap(bytes::Bytes file, const BitmapLimits& limits = {});
+
 // The same with only the pixel cap lowered (a fuzzer keeping its runs fast).
 Raster readBitmap(bytes::Bytes file, PixelFormat format, std::uint64_t maxPixels);
 

@@ -5,6 +5,7 @@
 #include <jerror.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tcm::graphics {
 namespace {
@@ -115,17 +116,18 @@ std::uint64_t pixelCap(const JpegLimits& limits)
 
 }  // namespace
 
-JpegImage JpegImage::fromFile(bytes::Bytes file, PixelFormat format, const JpegLimits& limits)
+JpegImage JpegImage::fromFile(bytes::KeptBytes file, PixelFormat format, const JpegLimits& limits)
 {
     JpegImage image;
-    image.file_.assign(file.begin(), file.end());
+    image.file_ = std::move(file);
     image.format_ = format;
     image.limits_ = limits;
-    if (image.file_.empty())
+    if (image.file_.bytes().empty())
         return image;  // nothing to parse; decoding it later fails
 
     HeaderFacts facts{pixelCap(limits), 0, 0, false, false};
-    JpegSession session(image.file_, limits);
+    JpegSession session(image.file_.bytes(), limits);
+    ++image.headerReads_;
     session.run(readHeaderStep, &facts);
     image.width_ = static_cast<int>(facts.width);
     image.height_ = static_cast<int>(facts.height);
@@ -142,7 +144,8 @@ const Raster& JpegImage::decode()
 
     const bool xrgb = format_ == PixelFormat::Xrgb32;
     DecodeStart start{{pixelCap(limits_), 0, 0, false, false}, xrgb ? JCS_EXT_BGRX : JCS_RGB, xrgb ? 4 : 3};
-    JpegSession session(file_, limits_);
+    JpegSession session(file_.bytes(), limits_);
+    ++headerReads_;
     session.run(startStep, &start);
 
     // Outside libjpeg's frames: the size is within the cap, checked above.

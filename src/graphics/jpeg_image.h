@@ -4,9 +4,9 @@
 #include "raster.h"
 
 #include "bytes/bytes.h"
+#include "bytes/kept_bytes.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace tcm::graphics {
 
@@ -22,13 +22,20 @@ public:
     // An empty picture: size 0 x 0.
     JpegImage() = default;
 
-    // Copies `file` and, unless it is empty, reads its header up to the first
+    // Keeps `file` (a view when it lasts as long as the process, a copy
+    // otherwise) and, unless it is empty, reads its header up to the first
     // scan, which must be there. Throws JpegError when the header is not a
     // picture this program decodes: malformed, not 8-bit, lossless, a colour
     // space other than greyscale, YCbCr or RGB, or above limits.maxPixels.
     // An empty file loads as a 0 x 0 picture whose decode fails.
-    static JpegImage fromFile(bytes::Bytes file, PixelFormat format = PixelFormat::Xrgb32,
+    static JpegImage fromFile(bytes::KeptBytes file, PixelFormat format = PixelFormat::Xrgb32,
                               const JpegLimits& limits = {});
+    // The same with a copy of `file`.
+    static JpegImage fromFile(bytes::Bytes file, PixelFormat format = PixelFormat::Xrgb32,
+                              const JpegLimits& limits = {})
+    {
+        return fromFile(bytes::KeptBytes(file, bytes::Lifetime::Temporary), format, limits);
+    }
 
     // From the header until a raster exists, from the raster afterwards.
     int width() const { return raster_.empty() ? width_ : raster_.width(); }
@@ -36,7 +43,10 @@ public:
     bool isGrayscale() const { return grayscale_; }  // one component
     bool isProgressive() const { return progressive_; }  // more than one scan
     PixelFormat format() const { return format_; }
-    bytes::Bytes fileBytes() const { return file_; }
+    bytes::Bytes fileBytes() const { return file_.bytes(); }
+    // How many times libjpeg has read the header: once at loading, once more
+    // when decoding starts (a decompressor starts only from a header it read).
+    int headerReads() const { return headerReads_; }
 
     // Whether decode() has run (whatever its outcome).
     bool isDecoded() const { return decoded_; }
@@ -48,7 +58,7 @@ public:
     const Raster& decode();
 
 private:
-    std::vector<std::uint8_t> file_;
+    bytes::KeptBytes file_;
     PixelFormat format_ = PixelFormat::Xrgb32;
     JpegLimits limits_;
     int width_ = 0;
@@ -56,6 +66,7 @@ private:
     bool grayscale_ = false;
     bool progressive_ = false;
     bool decoded_ = false;
+    int headerReads_ = 0;
     Raster raster_;
 };
 

@@ -1,6 +1,7 @@
 // libFuzzer entry for the bitmap reader: any input is either refused with a
-// GraphicError or read into a raster; both pixel formats must agree on the
-// outcome and on every pixel, and the raster must be safe to touch.
+// GraphicError or read into a raster; both pixel formats and the header check
+// must agree on the outcome, the formats on every pixel, and the raster must
+// be safe to touch.
 #include "graphics/bitmap_reader.h"
 #include "graphics/graphic_error.h"
 
@@ -41,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Raster> rgb = tryRead(input, PixelFormat::Rgb24);
     if (xrgb.has_value() != rgb.has_value())
         die("the pixel formats disagree on whether the file is valid");
+    // Loading checks the headers alone and reads the raster later: the check
+    // must refuse exactly what reading refuses, and give the raster's size.
+    std::optional<BitmapSize> checked;
+    try {
+        checked = checkBitmap(input, BitmapLimits{.maxPixels = kPixelCap});
+    } catch (const GraphicError&) {
+    }
+    if (checked.has_value() != xrgb.has_value())
+        die("checking the headers and reading the file disagree on whether it is valid");
+    if (checked && (checked->width != xrgb->width() || checked->height != xrgb->height()))
+        die("checking the headers gives another size than reading the file");
     if (!xrgb)
         return 0;
     if (xrgb->width() <= 0 || xrgb->height() <= 0 || xrgb->width() != rgb->width() ||

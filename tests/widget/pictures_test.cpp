@@ -4,14 +4,19 @@
 #include "graphics/bitmap_reader.h"
 #include "graphics/jpeg_image.h"
 #include "toolkit/controls/colours.h"
+#include "stream/stream_reader.h"
+#include "toolkit/application/resources.h"
+#include "toolkit/pictures/bitmap_picture.h"
 #include "toolkit/pictures/jpeg_picture.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 namespace tcm::test {
 namespace {
@@ -54,10 +59,14 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     EXPECT_EQ(eye.width(), 1700);
     EXPECT_EQ(eye.height(), 2494);
     EXPECT_EQ(eye.decodeCount(), 0);
+    // Loading reads each header once; asking for the size reads nothing.
+    EXPECT_EQ(eye.headerReads(), 1);
 
     form->grab();
     EXPECT_EQ(hand.decodeCount(), 1);
+    EXPECT_EQ(hand.headerReads(), 2);  // the decode's own
     EXPECT_EQ(eye.decodeCount(), 0);  // hidden: never painted
+    EXPECT_EQ(eye.headerReads(), 1);
 
     for (int round = 0; round < 2; ++round) {
         for (toolkit::TSpeedButton* b : {form->SpeedButton2, form->SpeedButton3, form->SpeedButton1}) {
@@ -67,6 +76,47 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     }
     EXPECT_EQ(hand.decodeCount(), 1);
     EXPECT_EQ(eye.decodeCount(), 1);
+    EXPECT_EQ(hand.headerReads(), 2);
+    EXPECT_EQ(eye.headerReads(), 2);
+}
+
+// The face picture is on view 3: its pixels are read when it is first drawn.
+TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
+{
+    auto* face = dynamic_cast<toolkit::TBitmap*>(form->Image3->picture());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->width(), 544);  // from the headers alone
+    EXPECT_EQ(face->height(), 477);
+    form->grab();
+    EXPECT_FALSE(face->isDecoded());
+    click(form->SpeedButton3);
+    form->grab();
+    EXPECT_TRUE(face->isDecoded());
+}
+
+bool within(bytes::Bytes part, std::span<const std::uint8_t> whole)
+{
+    return !part.empty() && part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// The embedded description lasts as long as the process, so the pictures
+// keep views of their files in it; a description read from a buffer that
+// goes away leaves each picture its own copy.
+TEST_F(PicturesTest, PicturesKeepViewsOfTheEmbeddedDescriptionOnly)
+{
+    const auto resource = toolkit::findResource(toolkit::RT_RCDATA, "TForm1");
+    ASSERT_TRUE(resource);
+    EXPECT_TRUE(within(jpegOf(form->Image1).fileBytes(), *resource));
+    EXPECT_TRUE(within(jpegOf(form->Image2).fileBytes(), *resource));
+
+    ui::TForm1 copied;
+    auto buffer = std::make_unique<std::vector<std::uint8_t>>(resource->begin(), resource->end());
+    toolkit::FormLoader(copied).load(stream::readComponentStream(*buffer));
+    toolkit::TJPEGImage& hand = jpegOf(copied.Image1);
+    EXPECT_FALSE(within(hand.fileBytes(), *buffer));
+    EXPECT_FALSE(within(hand.fileBytes(), *resource));
+    buffer.reset();
+    EXPECT_TRUE(std::ranges::equal(hand.fileBytes(), jpegOf(form->Image1).fileBytes()));
 }
 
 TEST_F(PicturesTest, PictureControlsTakeTheirPicturesSizes)

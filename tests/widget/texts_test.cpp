@@ -266,6 +266,29 @@ TEST_F(MainFormTest, EachBoxFirstShowsItsTextFromTheStart)
     }
 }
 
+// Laying out the article opens the CJK font; neither is needed before view 3.
+TEST_F(MainFormTest, TheArticleIsLaidOutWhenView3FirstShows)
+{
+    auto laidOutLines = [](TMemo* memo) {
+        int lines = 0;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        return lines;
+    };
+    // Setting the text of a box not yet shown lays out nothing (in a window
+    // later font changes clear what was laid out, so a box of its own shows it).
+    TMemo unshown;
+    unshown.setHeldText(form->Memo2->heldText());
+    EXPECT_EQ(laidOutLines(&unshown), 0);
+
+    form->grab();
+    EXPECT_GT(laidOutLines(form->Memo1), 0);
+    EXPECT_EQ(laidOutLines(form->Memo2), 0);
+    form->SpeedButton3Click(nullptr);
+    form->grab();
+    EXPECT_GT(laidOutLines(form->Memo2), 0);
+}
+
 TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
 {
     form->SpeedButton3Click(nullptr);

@@ -32,10 +32,13 @@ void loadDescription(TForm& form)
     } catch (const stream::StreamError& e) {
         throw EReadError(e.what());
     }
-    FormLoader(form).load(root);
+    FormLoader(form, bytes::Lifetime::Process).load(root);
 }
 
-FormLoader::FormLoader(TForm& form) : form_(form), formClass_(unqualifiedClassName(form)), context_(form) {}
+FormLoader::FormLoader(TForm& form, bytes::Lifetime lifetime)
+    : form_(form), formClass_(unqualifiedClassName(form)), context_(form, lifetime)
+{
+}
 
 void FormLoader::load(const stream::ObjectRecord& root)
 {

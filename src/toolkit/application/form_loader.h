@@ -21,7 +21,9 @@ class TForm;
 // is applied.
 class FormLoader {
 public:
-    explicit FormLoader(TForm& form);
+    // `lifetime` is how long the description's bytes last; Process lets
+    // pictures keep views of their bytes instead of copies.
+    explicit FormLoader(TForm& form, bytes::Lifetime lifetime = bytes::Lifetime::Temporary);
     void load(const stream::ObjectRecord& root);
 
 private:
@@ -35,7 +37,7 @@ private:
 };
 
 // Reads the description stored under the window's class name and builds the
-// window from it. Throws EResNotFound when there is none.
+// window from it; the resource lasts as long as the process. Throws EResNotFound when there is none.
 void loadDescription(TForm& form);
 
 // A class name without its namespace, as a description writes it.

@@ -111,7 +111,7 @@ namespace {
 // A stored picture: its class name chooses the format; a name of no
 // registered format leaves the control without a picture, silently.
 // The name is read first, so whatever follows a name of no format is not read.
-void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     auto& image = static_cast<TImage&>(o);
     const PictureFormat* format =
@@ -121,7 +121,7 @@ void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, L
         return;
     }
     const graphics::PictureValue value = readStoredPicture([&v] { return graphics::readPictureValue(v.data); });
-    image.setPicture(format->create(value.file));
+    image.setPicture(format->create(value.file, context.descriptionLifetime()));
 }
 
 constexpr PropertySetter imageSetters[] = {

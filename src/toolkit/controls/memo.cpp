@@ -1,5 +1,7 @@
 #include "toolkit/controls/memo.h"
 
+#include "toolkit/controls/deferred_text_layout.h"
+
 #include "text/held_text.h"
 #include "text/locale_codeset.h"
 #include "toolkit/controls/property_setters.h"
@@ -49,6 +51,11 @@ void TMemoLines::readStrings(const stream::Value& list)
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent), TControl(*this, Kind::Windowed), codeset_(text::localeCodeset())
 {
+    // The text is laid out when the box first shows, not when it is loaded.
+    auto* ownDocument = new QTextDocument(this);
+    layout_ = new DeferredTextLayout(ownDocument);
+    ownDocument->setDocumentLayout(layout_);
+    setDocument(ownDocument);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(2);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -189,6 +196,12 @@ void TMemo::paintEvent(QPaintEvent* event)
             }
         }
     }
+}
+
+void TMemo::showEvent(QShowEvent* event)
+{
+    layout_->release();
+    QPlainTextEdit::showEvent(event);
 }
 
 void TMemo::changeEvent(QEvent* event)

@@ -10,6 +10,7 @@
 
 namespace tcm::toolkit {
 
+class DeferredTextLayout;
 class TMemo;
 
 // The line list of a text box: what the description's "Lines" names.
@@ -61,10 +62,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void hideUnfocusedSelection();
 
+    DeferredTextLayout* layout_;  // owned by the document
     TMemoLines lines_{*this};
     std::string codeset_;
     // The text as last set, which stays the held text until the document

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bytes/kept_bytes.h"
 #include "stream/value.h"
 #include "toolkit/controls/colours.h"
 #include "toolkit/vocabulary/stored_property.h"
@@ -15,14 +16,20 @@ class QObject;
 namespace tcm::toolkit {
 
 // The window a description is being applied to, for what refers to it by
-// name (handlers).
+// name (handlers), and how long the description's bytes last: values that
+// last as long as the process may be kept as views instead of copies.
 class LoadContext {
 public:
-    explicit LoadContext(QObject& root) : root_(root) {}
+    explicit LoadContext(QObject& root, bytes::Lifetime lifetime = bytes::Lifetime::Temporary)
+        : root_(root), lifetime_(lifetime)
+    {
+    }
     QObject& root() const { return root_; }
+    bytes::Lifetime descriptionLifetime() const { return lifetime_; }
 
 private:
     QObject& root_;
+    bytes::Lifetime lifetime_;
 };
 
 // Applies one stored value to an object. The value has already been checked

@@ -2,24 +2,29 @@
 
 #include "toolkit/pictures/raster_drawing.h"
 
-#include "graphics/bitmap_reader.h"
-
 namespace tcm::toolkit {
 
-TBitmap::TBitmap(bytes::Bytes file)
-    : raster_(readStoredPicture([file] { return graphics::readBitmap(file, displayPixelFormat); }))
+TBitmap::TBitmap(bytes::Bytes file, bytes::Lifetime lifetime)
+    : file_(file, lifetime), size_(readStoredPicture([file] { return graphics::checkBitmap(file); }))
 {
 }
 
+// The headers passed at loading, so reading the pixels now fails only if the
+// raster cannot be allocated; that is tried once, and reported like any
+// other picture that fails to draw.
 void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 {
+    if (!decoded_) {
+        decoded_ = true;
+        raster_ = readStoredPicture([this] { return graphics::readBitmap(file_.bytes(), displayPixelFormat); });
+    }
     drawRaster(painter, raster_, dest, clip);
 }
 
 void registerBitmapFormat()
 {
-    registerPictureFormat("TBitmap", [](bytes::Bytes file) -> std::unique_ptr<TGraphic> {
-        return std::make_unique<TBitmap>(file);
+    registerPictureFormat("TBitmap", [](bytes::Bytes file, bytes::Lifetime lifetime) -> std::unique_ptr<TGraphic> {
+        return std::make_unique<TBitmap>(file, lifetime);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bytes/bytes.h"
+#include "bytes/kept_bytes.h"
 #include "graphics/graphic_error.h"
 #include "toolkit/rules/exceptions.h"
 
@@ -31,7 +32,8 @@ TCM_EXCEPTION_CLASS(EJPEG, EInvalidGraphic);
 
 // Makes a picture of the class named in a stored picture value from the
 // picture file's bytes; throws EInvalidGraphic (or EJPEG) for a bad file.
-using GraphicFactory = std::function<std::unique_ptr<TGraphic>(bytes::Bytes file)>;
+// `lifetime` says whether the picture may keep a view of the bytes.
+using GraphicFactory = std::function<std::unique_ptr<TGraphic>(bytes::Bytes file, bytes::Lifetime lifetime)>;
 
 // Runs a reader of stored picture bytes; a fault it finds in them becomes
 // the toolkit exception E with the reader's message.

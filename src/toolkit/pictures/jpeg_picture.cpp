@@ -8,8 +8,10 @@
 
 namespace tcm::toolkit {
 
-TJPEGImage::TJPEGImage(bytes::Bytes file)
-    : jpeg_(readStoredPicture<EJPEG>([file] { return graphics::JpegImage::fromFile(file, displayPixelFormat); }))
+TJPEGImage::TJPEGImage(bytes::Bytes file, bytes::Lifetime lifetime)
+    : jpeg_(readStoredPicture<EJPEG>([file, lifetime] {
+          return graphics::JpegImage::fromFile(bytes::KeptBytes(file, lifetime), displayPixelFormat);
+      }))
 {
 }
 
@@ -42,8 +44,8 @@ void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 void registerJpegFormat()
 {
     registerPictureFormat("TJPEGImage",
-                          [](bytes::Bytes file) -> std::unique_ptr<TGraphic> {
-                              return std::make_unique<TJPEGImage>(file);
+                          [](bytes::Bytes file, bytes::Lifetime lifetime) -> std::unique_ptr<TGraphic> {
+                              return std::make_unique<TJPEGImage>(file, lifetime);
                           });
 }
 

@@ -5,12 +5,13 @@
 
 namespace tcm::toolkit {
 
-// A JPEG picture: keeps its file bytes, knows its size from the header, and
-// decodes on its first draw, once.
+// A JPEG picture: keeps its file bytes (a view of them when they last as long
+// as the process), knows its size from the header, and decodes on its first
+// draw, once.
 class TJPEGImage : public TGraphic {
 public:
     // Reads the header; throws EJPEG for a file the decoder refuses.
-    explicit TJPEGImage(bytes::Bytes file);
+    explicit TJPEGImage(bytes::Bytes file, bytes::Lifetime lifetime = bytes::Lifetime::Temporary);
 
     int width() const override { return jpeg_.width(); }
     int height() const override { return jpeg_.height(); }
@@ -22,6 +23,9 @@ public:
 
     // How many times the picture was decoded (0 or 1).
     int decodeCount() const { return decodeCount_; }
+    // How many times the header was read (1 after loading, 2 after decoding).
+    int headerReads() const { return jpeg_.headerReads(); }
+    bytes::Bytes fileBytes() const { return jpeg_.fileBytes(); }
 
 private:
     graphics::JpegImage jpeg_;

@@ -53,11 +53,20 @@ Raster read(const std::vector<std::uint8_t>& file, PixelFormat format = PixelFor
     return readBitmap(file, format);
 }
 
+// Checking the headers alone refuses what reading refuses, with the same message.
 std::string readError(const std::vector<std::uint8_t>& file, const BitmapLimits& limits = {})
 {
+    std::string checked;
+    try {
+        checkBitmap(file, limits);
+        ADD_FAILURE() << "headers were accepted";
+    } catch (const GraphicError& e) {
+        checked = e.what();
+    }
     try {
         readBitmap(file, PixelFormat::Xrgb32, limits);
     } catch (const GraphicError& e) {
+        EXPECT_EQ(e.what(), checked);
         return e.what();
     }
     ADD_FAILURE() << "bitmap was accepted";
@@ -303,6 +312,9 @@ TEST(BitmapReaderTest, ReadsTheFaceBitmapLayout)
         1, 0, 24, 0, 0, 0, 0, 0, 0xE0, 0xE0, 0x0B, 0,          // planes, bits, none, 778,464
         0xC4, 0x0E, 0, 0, 0xC4, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_EQ(header, expectedHeader);
+    const BitmapSize size = checkBitmap(file);
+    EXPECT_EQ(size.width, w);
+    EXPECT_EQ(size.height, h);
     for (PixelFormat format : kFormats)
         expectPixels(read(file, format), w, h, colour);
 }

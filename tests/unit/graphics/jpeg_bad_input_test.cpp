@@ -129,7 +129,7 @@ TEST(JpegBadInputTest, AcceptsAHeaderAtThePixelCapWithoutDecoding)
 // the empty raster without trying again.
 TEST(JpegBadInputTest, EmptyFileFailsItsDecodeOnce)
 {
-    JpegImage image = JpegImage::fromFile({});
+    JpegImage image = JpegImage::fromFile(bytes::Bytes{});
     EXPECT_EQ(image.width(), 0);
     EXPECT_EQ(image.height(), 0);
     EXPECT_FALSE(image.isDecoded());

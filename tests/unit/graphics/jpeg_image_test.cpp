@@ -38,9 +38,29 @@ TEST(JpegImageTest, LoadingReadsTheHeaderOnly)
         EXPECT_EQ(image.isGrayscale(), f.grayscale);
         EXPECT_EQ(image.isProgressive(), f.progressive);
         EXPECT_FALSE(image.isDecoded());
+        EXPECT_EQ(image.headerReads(), 1);
         // The picture keeps its own copy of the whole file.
         EXPECT_NE(image.fileBytes().data(), file.data());
         EXPECT_TRUE(std::equal(file.begin(), file.end(), image.fileBytes().begin(), image.fileBytes().end()));
+    }
+}
+
+// Bytes that last as long as the process are kept as a view; either way the
+// header is read once at loading and once more by the one decode.
+TEST(JpegImageTest, KeepsAViewOfLastingBytesAndReadsTheHeaderOncePerStep)
+{
+    const ByteVector file = readFile(fixturePath("baseline_420.jpg"));
+    for (const bytes::Lifetime lifetime : {bytes::Lifetime::Process, bytes::Lifetime::Temporary}) {
+        const bool view = lifetime == bytes::Lifetime::Process;
+        SCOPED_TRACE(view ? "view" : "copy");
+        JpegImage image = JpegImage::fromFile(bytes::KeptBytes(file, lifetime));
+        EXPECT_EQ(image.fileBytes().data() == file.data(), view);
+        EXPECT_EQ(image.headerReads(), 1);
+        EXPECT_EQ(image.width(), 101);
+        const Raster& raster = image.decode();
+        image.decode();
+        EXPECT_EQ(image.headerReads(), 2);
+        EXPECT_EQ(raster.height(), 67);
     }
 }
 
