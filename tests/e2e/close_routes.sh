@@ -29,9 +29,5 @@ sighup) kill -HUP "$E2E_APP_PID" ;;
 *) e2e_fail "unknown route $route" && e2e_done ;;
 esac || e2e_fail "could not close by $route"
 
-if e2e_wait_exit "$E2E_APP_PID" 10; then
-    e2e_expect_eq "exit code after $route (${E2E_EXIT_MS} ms)" 0 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after $route"
-fi
+e2e_expect_exit "$E2E_APP_PID" 0 "$route"
 e2e_done

@@ -36,9 +36,5 @@ timeout 5 xdotool mousemove --window "$wid" 109 447 click 1  # view 3's button
 e2e_expect "the CJK font is opened once view 3 shows" e2e_wait_until 10 opened "$cjk_font"
 
 e2e_close_request "$wid"
-if e2e_wait_exit "$E2E_APP_PID" 10; then
-    e2e_expect_eq "exit code" 0 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after the close request"
-fi
+e2e_expect_exit "$E2E_APP_PID" 0 "the close request"
 e2e_done

@@ -30,10 +30,6 @@ for pid_window in "$second_pid $second" "$first_pid $first"; do
     read -r pid window <<<"$pid_window"
     [[ -n $window ]] || continue
     e2e_close_request "$window"
-    if e2e_wait_exit "$pid" 10; then
-        e2e_expect_eq "exit code of window $window after a close request" 0 "$E2E_RC"
-    else
-        e2e_fail "window $window still running 10 s after a close request"
-    fi
+    e2e_expect_exit "$pid" 0 "a close request to window $window"
 done
 e2e_done

@@ -270,6 +270,16 @@ e2e_wait_exit() {
     e2e_forget "$pid"
 }
 
+# e2e_expect_exit PID CODE AFTER: PID ends within 10 s with exit code CODE;
+# AFTER says what ended it, for the report.
+e2e_expect_exit() {
+    if e2e_wait_exit "$1" 10; then
+        e2e_expect_eq "exit code after $3 (${E2E_EXIT_MS} ms)" "$2" "$E2E_RC"
+    else
+        e2e_fail "still running 10 s after $3"
+    fi
+}
+
 # e2e_forget PID: drops a reaped process from the clean-up list, so that its
 # number, free for reuse, is never signalled.
 e2e_forget() {

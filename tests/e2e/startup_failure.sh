@@ -34,9 +34,5 @@ else
 fi
 
 e2e_key "$wid" Return
-if e2e_wait_exit "$E2E_APP_PID" 10; then
-    e2e_expect_eq "exit code after OK" 1 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after Return on the error box"
-fi
+e2e_expect_exit "$E2E_APP_PID" 1 "Return on the error box"
 e2e_done

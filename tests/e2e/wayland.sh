@@ -98,21 +98,13 @@ press "$pid" "Hand and nail chart" || e2e_fail "could not press \"Hand and nail 
 back() { [[ $(chart_hash "$x" "$y") == "$first" ]]; }
 e2e_expect "pressing \"Hand and nail chart\" brings view 1 back" e2e_wait_until 5 back
 timeout 5 swaymsg -q "[pid=$pid] kill" || e2e_fail "swaymsg kill"
-if e2e_wait_exit "$pid" 10; then
-    e2e_expect_eq "exit code after the compositor's close request" 0 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after the compositor's close request"
-fi
+e2e_expect_exit "$pid" 0 "the compositor's close request"
 
 # Run 2: SIGTERM.
 e2e_run "$E2E_VIEWER"
 pid=$E2E_APP_PID
 e2e_wait_until 15 mapped "$pid" || { e2e_fail "no mapped window in the second run"; e2e_done; }
 kill -TERM "$pid"
-if e2e_wait_exit "$pid" 10; then
-    e2e_expect_eq "exit code after SIGTERM" 0 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after SIGTERM"
-fi
+e2e_expect_exit "$pid" 0 "SIGTERM"
 e2e_expect_eq "what the viewer printed" "" "$(cat "$E2E_TMP/tcm-viewer.log")"
 e2e_done

@@ -35,9 +35,5 @@ e2e_log "client area $(e2e_client_geometry "$wid"), frame extents (l r t b) $(e2
 e2e_expect_eq "outer frame after the first un-maximise (x y w h)" "$expected_outer" "$(e2e_outer_geometry "$wid")"
 
 e2e_close_request "$wid"
-if e2e_wait_exit "$E2E_APP_PID" 10; then
-    e2e_expect_eq "exit code" 0 "$E2E_RC"
-else
-    e2e_fail "still running 10 s after the close request"
-fi
+e2e_expect_exit "$E2E_APP_PID" 0 "the close request"
 e2e_done

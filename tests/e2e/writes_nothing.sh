@@ -37,11 +37,7 @@ try() {
     done
     sleep 0.5
     e2e_close_request "$wid"
-    if e2e_wait_exit "$E2E_APP_PID" 10; then
-        e2e_expect_eq "$name: exit code" 0 "$E2E_RC"
-    else
-        e2e_fail "$name: still running 10 s after the close request"
-    fi
+    e2e_expect_exit "$E2E_APP_PID" 0 "the close request ($name)"
     e2e_expect_eq "$name: what the viewer printed" "" "$(cat "$E2E_TMP/env.log")"
     e2e_expect_eq "$name: home, temporary and runtime directories" "$before" "$(tree_of "$root")"
 }
