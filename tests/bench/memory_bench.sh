@@ -9,6 +9,10 @@
 # cannot be measured.
 #
 # usage: memory_bench.sh VIEWER EMPTY_WINDOW DESCRIPTION_STREAM PICTURES_DIR [ROUNDS]
+#
+# With MEMORY_BENCH_SMAPS=DIR it also leaves each program's /proc/PID/status,
+# smaps_rollup and smaps, as of its last measurement, in DIR (empty-window.*,
+# tcm-viewer.*), for a breakdown by mapping (docs/performance.md).
 
 E2E_BUDGET=${E2E_BUDGET:-600}
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
@@ -72,6 +76,14 @@ view_painted() {
     [[ -n $signature && $signature != "$previous" && $signature != "$black" ]]
 }
 
+# keep_smaps PID NAME: saves the process's memory maps when asked to.
+keep_smaps() {
+    [[ -n ${MEMORY_BENCH_SMAPS:-} ]] || return 0
+    mkdir -p "$MEMORY_BENCH_SMAPS"
+    local f
+    for f in status smaps_rollup smaps; do cat "/proc/$1/$f" >"$MEMORY_BENCH_SMAPS/$2.$f"; done
+}
+
 stop() {
     kill -TERM "$1"
     e2e_wait_exit "$1" 5 || exit 1
@@ -90,6 +102,7 @@ measure_empty() {
     e2e_wait_until 10 e2e_is_maximized "$wid" || { e2e_fail "empty window not maximised"; exit 1; }
     e2e_wait_until 10 shows_background "$wid" "$background" || { e2e_fail "empty window not painted"; exit 1; }
     e2e_wait_until 10 settled "$pid" || { e2e_fail "empty window's peak did not settle"; exit 1; }
+    keep_smaps "$pid" empty-window
     stop "$pid"
     empty_peak=$peak
 }
@@ -114,6 +127,7 @@ measure_viewer() {
         e2e_wait_until 10 settled "$pid" || { e2e_fail "viewer's peak did not settle"; exit 1; }
         view_peaks+=" $peak"
     done
+    keep_smaps "$pid" tcm-viewer
     stop "$pid"
     viewer_peak=$peak
 }
