@@ -46,6 +46,8 @@ bench: build
 	bash tests/bench/startup_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
 		./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/bench/deferred_work_bench
+	bash tests/bench/memory_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
+		./$(BUILD)/src/ui/Unit1.stream content/pictures
 
 # The readers of stored bytes under libFuzzer, briefly (a separate clang build).
 fuzz-smoke: deps
