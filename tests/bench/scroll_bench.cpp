@@ -36,14 +36,28 @@ void roundTrip(xcb_connection_t* connection)
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// One timed piece of work, in three parts: the call itself, the paint and
+// flush Qt does in the next processEvents, and the wait for the server.
+struct Parts {
+    double call, paint, server;
+    double total() const { return call + paint + server; }
+};
+
 template <class Work>
-double timed(Work work, const std::function<void()>& settle)
+Parts timed(Work work, const std::function<void()>& settle)
 {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto us = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
+    const auto start = Clock::now();
     work();
+    const auto called = Clock::now();
     QCoreApplication::processEvents();  // delivers the pending paint and flush
+    const auto painted = Clock::now();
     settle();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const auto done = Clock::now();
+    return {us(start, called), us(called, painted), us(painted, done)};
 }
 
 // Marks the whole client area for painting, every control in it included:
@@ -136,19 +150,31 @@ int main(int argc, char** argv)
     }
 
     QWidget& client = *form.clientArea();
-    std::vector<double> steps, repaints;
+    std::vector<Parts> steps, repaints;
     for (int i = 0; i < rounds; ++i) {
         const int to = i % 2 ? from : from + line;
         steps.push_back(timed([&] { form.setScrollPosition(tcm::toolkit::Axis::Vertical, to); }, settle));
         repaints.push_back(timed([&] { updateAll(client); }, settle));
     }
-    const Stats step = stats(steps), repaint = stats(repaints);
     std::printf("scrolling on %s, client area %d x %d, %d rounds (median [range], us):\n",
                 x11 ? "the X server (xcb, maximised)" : "the offscreen platform", client.width(), client.height(),
                 rounds);
-    std::printf("  line step (%d px)                 %8.1f  [%.1f .. %.1f]\n", line, step.median, step.low,
-                step.high);
-    std::printf("  full repaint of the client area %8.1f  [%.1f .. %.1f]\n", repaint.median, repaint.low,
-                repaint.high);
-    std::printf("line step / full repaint: %.3f\n", step.median / repaint.median);
+    const auto report = [](const char* what, const std::vector<Parts>& parts) {
+        std::vector<double> total, call, paint, server;
+        for (const Parts& p : parts) {
+            total.push_back(p.total());
+            call.push_back(p.call);
+            paint.push_back(p.paint);
+            server.push_back(p.server);
+        }
+        const Stats t = stats(total);
+        std::printf("  %-34s %8.1f  [%.1f .. %.1f]  (call %.1f, paint and flush %.1f, server %.1f)\n", what,
+                    t.median, t.low, t.high, stats(call).median, stats(paint).median, stats(server).median);
+        return t.median;
+    };
+    char stepName[40];
+    std::snprintf(stepName, sizeof stepName, "line step (%d px)", line);
+    const double step = report(stepName, steps);
+    const double repaint = report("full repaint of the client area", repaints);
+    std::printf("line step / full repaint: %.3f\n", step / repaint);
 }
