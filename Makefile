@@ -48,6 +48,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/bench/deferred_work_bench
 	bash tests/bench/memory_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
 		./$(BUILD)/src/ui/Unit1.stream content/pictures
+	bash tests/bench/scroll_xvfb_bench.sh ./$(BUILD)/tests/bench/scroll_bench
 
 # The readers of stored bytes under libFuzzer, briefly (a separate clang build).
 fuzz-smoke: deps

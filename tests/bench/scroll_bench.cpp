@@ -1,67 +1,180 @@
 // The cost of a line step of the window's scrolling (pixels moved, the new
 // strip painted) against a full repaint of the client area, in the real
-// window on the offscreen platform, alternating, in one run.
+// window, alternating, in one run.
+//
+// By default on the offscreen platform at a fixed size. With --x11 on the X
+// server of $DISPLAY through xcb (QT_QPA_PLATFORM=xcb), the window maximised
+// by the window manager; each timed step then ends only once Qt has flushed
+// and the server has handled everything Qt sent (a round trip on Qt's own
+// connection), so the server's share of the work is in the figure.
+// tests/bench/scroll_xvfb_bench.sh runs it that way on a private Xvfb.
 
 #include "toolkit/application/application.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
 
+// Waits until the X server has handled every request sent so far: xcb sends
+// requests in order, so the reply to a fresh one comes after all of them.
+void roundTrip(xcb_connection_t* connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// One timed piece of work, in three parts: the call itself, the paint and
+// flush Qt does in the next processEvents, and the wait for the server.
+struct Parts {
+    double call, paint, server;
+    double total() const { return call + paint + server; }
+};
+
 template <class Work>
-double timed(Work work)
+Parts timed(Work work, const std::function<void()>& settle)
 {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto us = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::micro>(b - a).count();
+    };
+    const auto start = Clock::now();
     work();
-    QCoreApplication::processEvents();  // delivers the pending paint
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const auto called = Clock::now();
+    QCoreApplication::processEvents();  // delivers the pending paint and flush
+    const auto painted = Clock::now();
+    settle();
+    const auto done = Clock::now();
+    return {us(start, called), us(called, painted), us(painted, done)};
 }
 
-// Paints every control in the visible area, as a window without pixel
-// scrolling would after each step.
-void repaintAll(QWidget& client)
+// Marks the whole client area for painting, every control in it included:
+// Qt leaves out of a widget's update whatever opaque children cover, so
+// updating the client area alone paints nothing. The paint and the flush
+// then happen once, in the next processEvents, as they would for a window
+// without pixel scrolling after each step.
+void updateAll(QWidget& client)
 {
-    for (QWidget* w : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    client.update();
+    for (QWidget* w : client.findChildren<QWidget*>())
         if (w->isVisible())
-            w->repaint();
+            w->update();
 }
 
-double median(std::vector<double> v)
+struct Stats {
+    double median, low, high;
+};
+
+Stats stats(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return {v[v.size() / 2], v.front(), v.back()};
+}
+
+// Waits until the window's size has not changed for a while: the window
+// manager maximises after the map, and may resize more than once.
+bool waitForSettledSize(QWidget& w)
+{
+    QSize last = w.size();
+    int still = 0;
+    for (int i = 0; i < 100 && still < 10; ++i) {
+        QTest::qWait(20);
+        still = w.size() == last ? still + 1 : 0;
+        last = w.size();
+    }
+    return still >= 10;
 }
 
 }  // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool x11 = argc > 1 && std::strcmp(argv[1], "--x11") == 0;
+    if (!x11)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        std::fprintf(stderr, "--x11 needs QT_QPA_PLATFORM=xcb and DISPLAY\n");
+        return 1;
+    }
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 201;
+
     tcm::toolkit::TApplication application(argv[0]);
     application.Initialize();
     tcm::ui::TForm1 form;
     tcm::toolkit::loadDescription(form);
-    form.resize(1280, 976);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    if (!QTest::qWaitForWindowActive(&form))
-        return 1;
-    form.setScrollPosition(tcm::toolkit::Axis::Vertical, 400);
-    QCoreApplication::processEvents();
 
-    std::vector<double> steps, repaints;
-    for (int i = 0; i < 201; ++i) {
-        const int to = i % 2 ? 400 : 408;
-        steps.push_back(timed([&] { form.setScrollPosition(tcm::toolkit::Axis::Vertical, to); }));
-        repaints.push_back(timed([&] { repaintAll(*form.clientArea()); }));
+    std::function<void()> settle = [] {};
+    if (x11) {
+        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!native) {
+            std::fprintf(stderr, "not on xcb\n");
+            return 1;
+        }
+        xcb_connection_t* connection = native->connection();
+        settle = [connection] { roundTrip(connection); };
+        form.showMaximized();
+    } else {
+        form.resize(1280, 976);
+        form.show();
     }
-    std::printf("line step %.1f us, full repaint of the client area %.1f us, step / repaint = %.3f\n",
-                median(steps), median(repaints), median(steps) / median(repaints));
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form) || !waitForSettledSize(form)) {
+        std::fprintf(stderr, "the window did not show and settle\n");
+        return 1;
+    }
+    if (x11 && !form.isMaximized()) {
+        std::fprintf(stderr, "the window is not maximised\n");
+        return 1;
+    }
+
+    const int line = form.VertScrollBar().bar().singleStep();
+    const int from = 400;
+    form.setScrollPosition(tcm::toolkit::Axis::Vertical, from);
+    QCoreApplication::processEvents();
+    settle();
+    if (form.VertScrollBar().Position() != from) {
+        std::fprintf(stderr, "the window cannot scroll to %d\n", from);
+        return 1;
+    }
+
+    QWidget& client = *form.clientArea();
+    std::vector<Parts> steps, repaints;
+    for (int i = 0; i < rounds; ++i) {
+        const int to = i % 2 ? from : from + line;
+        steps.push_back(timed([&] { form.setScrollPosition(tcm::toolkit::Axis::Vertical, to); }, settle));
+        repaints.push_back(timed([&] { updateAll(client); }, settle));
+    }
+    std::printf("scrolling on %s, client area %d x %d, %d rounds (median [range], us):\n",
+                x11 ? "the X server (xcb, maximised)" : "the offscreen platform", client.width(), client.height(),
+                rounds);
+    const auto report = [](const char* what, const std::vector<Parts>& parts) {
+        std::vector<double> total, call, paint, server;
+        for (const Parts& p : parts) {
+            total.push_back(p.total());
+            call.push_back(p.call);
+            paint.push_back(p.paint);
+            server.push_back(p.server);
+        }
+        const Stats t = stats(total);
+        std::printf("  %-34s %8.1f  [%.1f .. %.1f]  (call %.1f, paint and flush %.1f, server %.1f)\n", what,
+                    t.median, t.low, t.high, stats(call).median, stats(paint).median, stats(server).median);
+        return t.median;
+    };
+    char stepName[40];
+    std::snprintf(stepName, sizeof stepName, "line step (%d px)", line);
+    const double step = report(stepName, steps);
+    const double repaint = report("full repaint of the client area", repaints);
+    std::printf("line step / full repaint: %.3f\n", step / repaint);
 }
