@@ -20,8 +20,7 @@ title="Traditional Chinese Medicine help you to become a doctor!"
 for tool in sway swaymsg grim convert setpriv; do
     command -v "$tool" >/dev/null || { e2e_fail "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
 done
-[[ -e /usr/lib/$(gcc -dumpmachine 2>/dev/null)/qt6/plugins/platforms/libqwayland-generic.so ]] ||
-    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
     { e2e_fail "Qt's Wayland platform is not installed (qt6-wayland)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { e2e_fail "python3-pyatspi is not installed"; exit 1; }
 

@@ -33,8 +33,8 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The largest image of the group, which the file names the group's first
-// entry: the program carries one.
+// The program's icon: a group of one image, whose image resource is the
+// image file given.
 QImage programIcon(const std::string& groupPath, const std::string& imagePath)
 {
     const auto group = readFile(groupPath);
