@@ -14,8 +14,8 @@ Raster::Raster(int width, int height, PixelFormat format) : width_(width), heigh
         throw GraphicError("Picture of " + std::to_string(width) + " x " + std::to_string(height) +
                            " pixels is too large");
     stride_ = static_cast<std::size_t>(width) * bytesPerPixel();
-    bytes_.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(height), stride_)));
-    if (!bytes_)
+    bytes_ = RasterMemory(static_cast<std::size_t>(height) * stride_);
+    if (!bytes_.data())
         throw GraphicError("Out of memory for a picture of " + std::to_string(width) + " x " +
                            std::to_string(height) + " pixels");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "raster_memory.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace tcm::graphics {
 
@@ -29,10 +29,10 @@ public:
     PixelFormat format() const { return format_; }
     std::size_t stride() const { return stride_; }
     std::size_t bytesPerPixel() const { return format_ == PixelFormat::Xrgb32 ? 4 : 3; }
-    bool empty() const { return !bytes_; }
+    bool empty() const { return !bytes_.data(); }
 
-    std::uint8_t* row(int y) { return bytes_.get() + static_cast<std::size_t>(y) * stride_; }
-    const std::uint8_t* row(int y) const { return bytes_.get() + static_cast<std::size_t>(y) * stride_; }
+    std::uint8_t* row(int y) { return bytes_.data() + static_cast<std::size_t>(y) * stride_; }
+    const std::uint8_t* row(int y) const { return bytes_.data() + static_cast<std::size_t>(y) * stride_; }
     std::size_t sizeInBytes() const { return stride_ * static_cast<std::size_t>(height_); }
 
     // The colour at (x, y) as 0xRRGGBB, for tests and masks.
@@ -44,15 +44,11 @@ public:
     void fillBlack(int firstRow);
 
 private:
-    struct FreeDeleter {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
-
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Xrgb32;
     std::size_t stride_ = 0;
-    std::unique_ptr<std::uint8_t, FreeDeleter> bytes_;  // calloc'd: zero pages cost nothing until touched
+    RasterMemory bytes_;
 };
 
 }  // namespace tcm::graphics
