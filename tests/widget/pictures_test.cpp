@@ -80,6 +80,29 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     EXPECT_EQ(eye.headerReads(), 2);
 }
 
+// Showing the window starts decoding the chart its first frame shows, and
+// only that one; the first paint then draws the decoded chart.
+TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
+{
+    ui::TForm1 other;
+    toolkit::loadDescription(other);
+    other.setWindowState(toolkit::WindowState::Normal);
+    other.resize(1280, 976);
+    EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 0);
+    other.show();  // no event has been handled: nothing is painted yet
+    EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);
+    EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
+
+    const QImage shot = other.grab().toImage();
+    EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);
+    EXPECT_EQ(jpegOf(other.Image1).headerReads(), 2);
+    EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
+    auto reference = referenceChart("hand-chart.jpg");
+    const QPoint chart = other.Image1->mapTo(&other, QPoint(0, 0));
+    for (const QPoint p : {QPoint(0, 0), QPoint(380, 36), QPoint(700, 900)})
+        EXPECT_EQ(shot.pixel(chart + p) & 0xFFFFFF, reference.decode().rgbAt(p.x(), p.y())) << p.x() << "," << p.y();
+}
+
 // The face picture is on view 3: its pixels are read when it is first drawn.
 TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
 {
@@ -193,16 +216,37 @@ std::vector<std::uint8_t> failingJpeg()
     return file;
 }
 
-TEST(PictureErrors, FailedDecodeIsReportedOnceAndItsRowsAreKept)
+// Whether the decode runs on the first paint or was started in the
+// background before it, the first paint reports the failure, once.
+class PictureErrors : public ::testing::TestWithParam<bool> {
+protected:
+    // Shows the control; with the parameter set its picture starts decoding
+    // first, and no error may show before the first paint.
+    void show(toolkit::TImage& image, ErrorBoxWatcher& watcher)
+    {
+        if (GetParam()) {
+            image.preparePaint();
+            dynamic_cast<toolkit::TJPEGImage*>(image.picture())->headerReads();  // waits for the decode
+            watcher.settle();
+            EXPECT_EQ(watcher.boxes.size(), 0u);
+        }
+        image.show();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(OnFirstPaint, PictureErrors, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(InTheBackground, PictureErrors, ::testing::Values(true));
+
+TEST_P(PictureErrors, FailedDecodeIsReportedOnceAndItsRowsAreKept)
 {
     const auto file = failingJpeg();
     toolkit::TImage image;
     image.setAutoSize(true);
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(file));
     ASSERT_EQ(image.size(), QSize(1181, 1752));
-    image.show();
-
     ErrorBoxWatcher watcher;
+    show(image, watcher);
+
     image.grab();
     watcher.settle();
     ASSERT_EQ(watcher.boxes.size(), 1u);
@@ -240,16 +284,16 @@ std::vector<std::uint8_t> failingBeforeItsFirstRow()
     return {damaged.begin(), damaged.end()};
 }
 
-TEST(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedOnce)
+TEST_P(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedOnce)
 {
     const auto file = failingBeforeItsFirstRow();
     toolkit::TImage image;
     image.setAutoSize(true);
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(file));
     ASSERT_EQ(image.size(), QSize(64, 48));
-    image.show();
-
     ErrorBoxWatcher watcher;
+    show(image, watcher);
+
     for (int paint = 0; paint < 2; ++paint) {
         const QImage shot = image.grab().toImage();
         watcher.settle();
@@ -262,16 +306,16 @@ TEST(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedOnc
     EXPECT_EQ(dynamic_cast<toolkit::TJPEGImage*>(image.picture())->decodeCount(), 1);
 }
 
-TEST(PictureErrors, AnEmptyJpegIsDecodedOnItsFirstPaintAndReportedOnce)
+TEST_P(PictureErrors, AnEmptyJpegIsDecodedOnItsFirstPaintAndReportedOnce)
 {
     toolkit::TImage image;
     image.setAutoSize(true);
     image.setBounds({0, 0, 50, 40});
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(bytes::Bytes{}));
     ASSERT_EQ(image.size(), QSize(50, 40));  // a picture of no size leaves the control's
-    image.show();
-
     ErrorBoxWatcher watcher;
+    show(image, watcher);
+
     image.grab();
     watcher.settle();
     image.grab();

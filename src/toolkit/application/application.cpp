@@ -1,6 +1,7 @@
 #include "toolkit/application/application.h"
 
 #include "toolkit/application/error_report.h"
+#include "toolkit/application/font_configuration_preload.h"
 #include "toolkit/application/program_icon.h"
 #include "toolkit/application/runtime_directory.h"
 #include "toolkit/application/termination_signals.h"
@@ -76,6 +77,9 @@ TApplication::TApplication(const char* programPath)
     qtArgv[0] = programName.data();
     {
         const RuntimeDirectoryGuard runtimeDirectoryGuard;
+        // Loads while Qt starts; done before the guard puts the environment
+        // back, so no variable changes while the worker reads them.
+        const FontConfigurationPreload fontConfiguration;
         qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
     }
     QApplication::setQuitOnLastWindowClosed(false);

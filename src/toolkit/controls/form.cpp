@@ -1,6 +1,7 @@
 #include "toolkit/controls/form.h"
 
 #include "toolkit/controls/focus_scrolling.h"
+#include "toolkit/controls/image.h"
 #include "toolkit/controls/restored_placement.h"
 #include "toolkit/controls/wheel_routing.h"
 #include "toolkit/rules/display_scaling.h"
@@ -239,9 +240,28 @@ void TForm::focusInEvent(QFocusEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!firstFramePrepared_) {
+        firstFramePrepared_ = true;
+        prepareFirstFrame();
+    }
     wheelRouting_->watchWindow();
     if (!focusWidget())
         focusFirstTabStop();
+}
+
+// The pictures the first frame shows start their slow work (a JPEG's decode)
+// now, while the window is mapped and the fonts are loaded, so that the first
+// paint only draws. A picture no bigger window could show waits for its own
+// first paint, as do hidden ones.
+void TForm::prepareFirstFrame()
+{
+    const QScreen* shownOn = screen();
+    const QRect largestView(QPoint(0, 0), shownOn ? shownOn->availableGeometry().size() : size());
+    for (TImage* image : client_->findChildren<TImage*>()) {
+        const QRect area(image->mapTo(client_, QPoint(0, 0)), image->size());
+        if (image->isVisibleTo(this) && area.intersects(largestView))
+            image->preparePaint();
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -91,12 +91,14 @@ private:
     void focusFirstTabStop();
     void placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness);
     void layOutContent();
+    void prepareFirstFrame();
 
     FormClient* client_;
     TControlScrollBar horz_;
     TControlScrollBar vert_;
     bool loading_ = false;
     bool aligning_ = false;
+    bool firstFramePrepared_ = false;
     WindowState windowState_ = WindowState::Normal;
     TFont font_;
     int pixelsPerInch_ = 96;

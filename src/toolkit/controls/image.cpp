@@ -88,6 +88,12 @@ Bounds TImage::destination() const
     return pictureDestination(picture_->width(), picture_->height(), width(), height(), settings_);
 }
 
+void TImage::preparePaint()
+{
+    if (picture_)
+        picture_->prepareDraw();
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
     // An empty picture draws too: an empty JPEG's first draw is its decode,

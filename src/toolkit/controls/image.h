@@ -22,6 +22,9 @@ public:
     TGraphic* picture() const { return picture_.get(); }
     // Takes a new picture (or none): resizes to it under AutoSize, repaints.
     void setPicture(std::unique_ptr<TGraphic> picture);
+    // The control is about to be painted for the first time: its picture may
+    // start what its first draw needs (see TGraphic::prepareDraw).
+    void preparePaint();
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);

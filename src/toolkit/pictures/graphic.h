@@ -25,6 +25,10 @@ public:
     bool empty() const { return width() <= 0 || height() <= 0; }
     // Draws the picture into `dest`, touching only the part inside `clip`.
     virtual void draw(QPainter& painter, const QRect& dest, const QRect& clip) = 0;
+    // The picture is about to be drawn for the first time: work its first
+    // draw needs may start now, in the background. The first draw still
+    // reports whatever that work found.
+    virtual void prepareDraw() {}
 };
 
 // Raised for a picture file its reader cannot take.

@@ -5,14 +5,57 @@
 #include <QPainter>
 
 #include <exception>
+#include <system_error>
 
 namespace tcm::toolkit {
 
 TJPEGImage::TJPEGImage(bytes::Bytes file, bytes::Lifetime lifetime)
     : jpeg_(readStoredPicture<EJPEG>([file, lifetime] {
           return graphics::JpegImage::fromFile(bytes::KeptBytes(file, lifetime), displayPixelFormat);
-      }))
+      })),
+      width_(jpeg_.width()),
+      height_(jpeg_.height())
 {
+}
+
+TJPEGImage::~TJPEGImage()
+{
+    // A decode still running reads the bytes and fills the raster: let it end.
+    if (backgroundDecode_.valid())
+        backgroundDecode_.wait();
+}
+
+void TJPEGImage::prepareDraw()
+{
+    if (decodeCount_ > 0)
+        return;
+    try {
+        backgroundDecode_ = std::async(std::launch::async, [this] {
+            readStoredPicture<EJPEG>([this]() -> const graphics::Raster& { return jpeg_.decode(); });
+        });
+        ++decodeCount_;
+    } catch (const std::system_error&) {
+        // No thread to be had: the first draw decodes.
+    }
+}
+
+std::exception_ptr TJPEGImage::finishBackgroundDecode()
+{
+    if (!backgroundDecode_.valid())
+        return nullptr;
+    try {
+        backgroundDecode_.get();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+int TJPEGImage::headerReads()
+{
+    if (backgroundDecode_.valid())
+        backgroundDecode_.wait();
+    return jpeg_.headerReads();
 }
 
 // Decodes on the first draw only. A decode that fails still draws what it
@@ -21,7 +64,7 @@ TJPEGImage::TJPEGImage(bytes::Bytes file, bytes::Lifetime lifetime)
 // before its first row), so the area never shows what lay there before.
 void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 {
-    std::exception_ptr failure;
+    std::exception_ptr failure = finishBackgroundDecode();
     if (!jpeg_.isDecoded()) {
         ++decodeCount_;
         try {

@@ -3,33 +3,49 @@
 #include "graphics/jpeg_image.h"
 #include "toolkit/pictures/graphic.h"
 
+#include <future>
+
 namespace tcm::toolkit {
 
 // A JPEG picture: keeps its file bytes (a view of them when they last as long
-// as the process), knows its size from the header, and decodes on its first
-// draw, once.
+// as the process), knows its size from the header, and decodes once: on its
+// first draw, or on a worker thread from prepareDraw() on, whose outcome the
+// first draw then takes as its own.
 class TJPEGImage : public TGraphic {
 public:
     // Reads the header; throws EJPEG for a file the decoder refuses.
     explicit TJPEGImage(bytes::Bytes file, bytes::Lifetime lifetime = bytes::Lifetime::Temporary);
 
-    int width() const override { return jpeg_.width(); }
-    int height() const override { return jpeg_.height(); }
+    ~TJPEGImage() override;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     bool grayscale() const { return jpeg_.isGrayscale(); }
     bool progressive() const { return jpeg_.isProgressive(); }
     // Decodes on the first call; a failed decode keeps the rows it reached and
     // raises EJPEG once, later draws show those rows.
     void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;
+    // Starts the decode on a worker thread, unless it has started already or
+    // no thread can be had (the first draw then decodes).
+    void prepareDraw() override;
 
     // How many times the picture was decoded (0 or 1).
     int decodeCount() const { return decodeCount_; }
-    // How many times the header was read (1 after loading, 2 after decoding).
-    int headerReads() const { return jpeg_.headerReads(); }
+    // How many times the header was read (1 after loading, 2 after decoding);
+    // waits for a decode in the background.
+    int headerReads();
     bytes::Bytes fileBytes() const { return jpeg_.fileBytes(); }
 
 private:
+    // Waits for a decode in the background; its failure, if any.
+    std::exception_ptr finishBackgroundDecode();
+
+    // While a decode runs in the background only the worker touches jpeg_.
     graphics::JpegImage jpeg_;
+    int width_ = 0;
+    int height_ = 0;
     int decodeCount_ = 0;
+    std::future<void> backgroundDecode_;
 };
 
 // Registers the JPEG picture format ("jpeg", "jpg", "JPEG Image File").
