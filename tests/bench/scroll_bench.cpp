@@ -1,6 +1,10 @@
 // The cost of a line step of the window's scrolling (pixels moved, the new
-// strip painted) against a full repaint of the client area, in the real
-// window, alternating, in one run.
+// strip and the bar painted) against a full repaint of the client area, in
+// the real window, in alternating runs of each, in one run of the program.
+// Steps come in runs, as a user scrolls line by line: on the X server Qt
+// moves the pixels in its copy of the window on the server, and first sends
+// that copy whatever was painted since the last move, so a step right after
+// a full repaint also pays for sending that repaint.
 //
 // By default on the offscreen platform at a fixed size. With --x11 on the X
 // server of $DISPLAY through xcb (QT_QPA_PLATFORM=xcb), the window maximised
@@ -108,7 +112,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--x11 needs QT_QPA_PLATFORM=xcb and DISPLAY\n");
         return 1;
     }
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 201;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 21;
 
     tcm::toolkit::TApplication application(argv[0]);
     application.Initialize();
@@ -150,15 +154,21 @@ int main(int argc, char** argv)
     }
 
     QWidget& client = *form.clientArea();
-    std::vector<Parts> steps, repaints;
+    QScrollBar& bar = form.VertScrollBar().bar();
+    constexpr int run = 10;
+    std::vector<Parts> steps, repaints, bars;
     for (int i = 0; i < rounds; ++i) {
-        const int to = i % 2 ? from : from + line;
-        steps.push_back(timed([&] { form.setScrollPosition(tcm::toolkit::Axis::Vertical, to); }, settle));
-        repaints.push_back(timed([&] { updateAll(client); }, settle));
+        for (int k = 0; k < run; ++k) {
+            const int to = k % 2 ? from : from + line;
+            steps.push_back(timed([&] { form.setScrollPosition(tcm::toolkit::Axis::Vertical, to); }, settle));
+        }
+        for (int k = 0; k < run; ++k)
+            repaints.push_back(timed([&] { updateAll(client); }, settle));
+        bars.push_back(timed([&] { bar.update(); }, settle));
     }
-    std::printf("scrolling on %s, client area %d x %d, %d rounds (median [range], us):\n",
+    std::printf("scrolling on %s, client area %d x %d, %d rounds of %d steps and %d repaints (median [range], us):\n",
                 x11 ? "the X server (xcb, maximised)" : "the offscreen platform", client.width(), client.height(),
-                rounds);
+                rounds, run, run);
     const auto report = [](const char* what, const std::vector<Parts>& parts) {
         std::vector<double> total, call, paint, server;
         for (const Parts& p : parts) {
@@ -168,7 +178,7 @@ int main(int argc, char** argv)
             server.push_back(p.server);
         }
         const Stats t = stats(total);
-        std::printf("  %-34s %8.1f  [%.1f .. %.1f]  (call %.1f, paint and flush %.1f, server %.1f)\n", what,
+        std::printf("  %-38s %8.1f  [%.1f .. %.1f]  (call %.1f, paint and flush %.1f, server %.1f)\n", what,
                     t.median, t.low, t.high, stats(call).median, stats(paint).median, stats(server).median);
         return t.median;
     };
@@ -176,5 +186,6 @@ int main(int argc, char** argv)
     std::snprintf(stepName, sizeof stepName, "line step (%d px)", line);
     const double step = report(stepName, steps);
     const double repaint = report("full repaint of the client area", repaints);
+    report("the vertical bar alone (one a round)", bars);
     std::printf("line step / full repaint: %.3f\n", step / repaint);
 }

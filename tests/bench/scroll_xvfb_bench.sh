@@ -15,7 +15,7 @@ E2E_BUDGET=${E2E_BUDGET:-300}
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-bench=$1 rounds=${2:-201}
+bench=$1 rounds=${2:-21}
 
 e2e_start_display >&2
 "$bench" --x11 "$rounds" || { e2e_fail "scroll_bench --x11 could not run"; exit 1; }

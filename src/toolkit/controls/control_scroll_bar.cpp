@@ -1,5 +1,7 @@
 #include "toolkit/controls/control_scroll_bar.h"
 
+#include "toolkit/controls/classic_scroll_bar.h"
+
 #include "toolkit/rules/scroll_math.h"
 
 #include <QScrollBar>
@@ -10,7 +12,7 @@
 namespace tcm::toolkit {
 
 TControlScrollBar::TControlScrollBar(Axis axis, QWidget& window)
-    : axis_(axis), bar_(new QScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
+    : axis_(axis), bar_(new ClassicScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
 {
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setTracking(tracking);
