@@ -3,6 +3,7 @@
 #include "toolkit/controls/bevel_painter.h"
 #include "toolkit/controls/colours.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -63,16 +64,51 @@ ClassicScrollBar::ClassicScrollBar(Qt::Orientation orientation, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted below
 }
 
-void ClassicScrollBar::paintEvent(QPaintEvent*)
+QRect ClassicScrollBar::partRect(QStyle::SubControl part) const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const auto part = [&](QStyle::SubControl control) {
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
-    };
-    const auto pressed = [&](QStyle::SubControl control) {
-        return (option.activeSubControls & control) && (option.state & QStyle::State_Sunken);
-    };
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+void ClassicScrollBar::setPressed(QStyle::SubControl part, bool onIt)
+{
+    if (part == pressedPart_ && onIt == onPressedPart_)
+        return;
+    pressedPart_ = part;
+    onPressedPart_ = onIt;
+    update();
+}
+
+void ClassicScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && pressedPart_ == QStyle::SC_None) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        setPressed(style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->position().toPoint(), this),
+                   true);
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void ClassicScrollBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedPart_ != QStyle::SC_None)
+        setPressed(pressedPart_, partRect(pressedPart_).contains(event->position().toPoint()));
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void ClassicScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setPressed(QStyle::SC_None, false);
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+void ClassicScrollBar::paintEvent(QPaintEvent*)
+{
+    const auto part = [this](QStyle::SubControl control) { return partRect(control); };
+    const auto pressed = [this](QStyle::SubControl control) { return pressedPart_ == control && onPressedPart_; };
     const QPalette& colours = palette();
     const bool active = isEnabled() && maximum() > minimum();
     QPainter painter(this);
@@ -83,7 +119,6 @@ void ClassicScrollBar::paintEvent(QPaintEvent*)
     for (QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage})
         if (active && pressed(page))
             painter.fillRect(part(page), clBtnShadow.resolve(colours));
-
     const bool vertical = orientation() == Qt::Vertical;
     const QColor arrow = active ? colours.color(QPalette::ButtonText) : clBtnShadow.resolve(colours);
     const struct {

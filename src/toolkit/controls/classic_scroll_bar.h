@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace tcm::toolkit {
 
@@ -17,6 +18,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Follow which part the left button holds down (Qt keeps that to itself),
+    // so that it draws pressed while the pointer stays on it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect partRect(QStyle::SubControl part) const;
+    void setPressed(QStyle::SubControl part, bool onIt);
+
+    QStyle::SubControl pressedPart_ = QStyle::SC_None;
+    bool onPressedPart_ = false;
 };
 
 }  // namespace tcm::toolkit

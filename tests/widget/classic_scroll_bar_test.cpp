@@ -1,0 +1,71 @@
+#include "toolkit/controls/classic_scroll_bar.h"
+#include "toolkit/controls/colours.h"
+
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tcm::test {
+namespace {
+
+// Reads the parts' places from the style, as the bar's mouse handling does.
+class Probe : public toolkit::ClassicScrollBar {
+public:
+    using ClassicScrollBar::ClassicScrollBar;
+    QRect part(QStyle::SubControl control) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+    }
+};
+
+QRgb rgb(const toolkit::TColor& c, const QWidget& w)
+{
+    return c.resolve(w.palette()).rgb();
+}
+
+// Arrow buttons and thumb are raised where the style places them (light top
+// left, dark bottom right), an arrow sits in each button, the track is
+// lighter than the face; a pressed arrow button turns sunken.
+TEST(ClassicScrollBar, DrawsRaisedButtonsAndThumbWhereTheStylePlacesThem)
+{
+    for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        Probe bar(orientation, nullptr);
+        bar.resize(orientation == Qt::Vertical ? QSize(16, 300) : QSize(300, 16));
+        bar.setRange(0, 1000);
+        bar.setPageStep(300);
+        bar.setValue(400);
+        bar.show();
+        const QImage shot = bar.grab().toImage();
+        const QRgb highlight = rgb(toolkit::clBtnHighlight, bar);
+        const QRgb dark = bar.palette().color(QPalette::Active, QPalette::Shadow).rgb();
+
+        for (QStyle::SubControl control :
+             {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider}) {
+            const QRect r = bar.part(control);
+            ASSERT_FALSE(r.isEmpty()) << orientation << " " << control;
+            EXPECT_EQ(shot.pixel(r.topLeft()), highlight) << orientation << " " << control;
+            EXPECT_EQ(shot.pixel(r.bottomRight()), dark) << orientation << " " << control;
+            if (control != QStyle::SC_ScrollBarSlider) {
+                EXPECT_EQ(shot.pixel(r.center()), bar.palette().color(QPalette::ButtonText).rgb())
+                    << orientation << " " << control;
+            }
+        }
+        const QRect page = bar.part(QStyle::SC_ScrollBarAddPage);
+        EXPECT_NE(shot.pixel(page.center()), rgb(toolkit::clBtnFace, bar)) << orientation;
+
+        const QRect arrow = bar.part(QStyle::SC_ScrollBarSubLine);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, arrow.center());
+        const QImage pressed = bar.grab().toImage();
+        EXPECT_EQ(pressed.pixel(arrow.topLeft()), dark) << orientation;
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, arrow.center());
+        EXPECT_EQ(bar.grab().toImage().pixel(arrow.topLeft()), highlight) << orientation;
+    }
+}
+
+}  // namespace
+}  // namespace tcm::test
