@@ -8,6 +8,8 @@
 # on the figures, only when a program cannot be timed.
 #
 # usage: startup_bench.sh VIEWER EMPTY_WINDOW STARTUP_WATCH CHART_JPEG [ROUNDS]
+# The phases are also drawn (startup_plot.sh) to $STARTUP_PLOT, by default
+# startup-phases.svg beside VIEWER.
 
 E2E_BUDGET=${E2E_BUDGET:-900}
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
@@ -65,16 +67,14 @@ runs=(
     "--rect $((fx + patch_x)) $((fy + patch_y)) $patch_w $patch_h --jpeg $chart --at $patch_x $patch_y --tolerance $chart_tolerance -- ${feh_cmd[*]}"
     "--rect $((ex + ew / 2 - 8)) $((ey + eh / 2 - 8)) 16 16 --colour $background -- $empty"
 )
-times=("" "" "")
+times=("" "" "") created=("" "" "") mapped=("" "" "")
 
 for ((round = 1; round <= rounds; round++)); do
     for i in 0 1 2; do
         # shellcheck disable=SC2086  # each run is a list of plain words
-        ms=$("$watch" ${runs[i]} 2>>"$E2E_TMP/startup_watch.log") || {
-            e2e_fail "round $round: ${names[i]} could not be timed"
-            exit 1
-        }
-        times[i]+="$ms "
+        read -r ms at_created at_mapped < <("$watch" ${runs[i]} 2>>"$E2E_TMP/startup_watch.log") ||
+            { e2e_fail "round $round: ${names[i]} could not be timed"; exit 1; }
+        times[i]+="$ms " created[i]+="$at_created " mapped[i]+="$at_mapped "
         e2e_wait_until 5 no_clients || { e2e_fail "${names[i]}'s window stayed managed"; exit 1; }
     done
 done
@@ -95,4 +95,19 @@ for i in 0 1 2; do
 done
 awk -v v="${medians[0]}" -v f="${medians[1]}" -v e="${medians[2]}" 'BEGIN {
     printf "tcm-viewer / feh: %.2f\ntcm-viewer / empty Qt window: %.2f\n", v / f, v / e }'
+
+# The phases, from the medians of the marks: exec to the program's first
+# window (a Qt program makes its helper windows right after connecting to the
+# display), then to the first window mapped, then to the pixels on screen.
+echo "phases (medians, ms): to the first window, to the window mapped, to the pixels"
+phases=()
+for i in 0 1 2; do
+    read -r c _ < <(stats "${created[i]}")
+    read -r m _ < <(stats "${mapped[i]}")
+    phases+=("$c $m ${medians[i]}")
+    awk -v n="${names[i]}" -v c="$c" -v m="$m" -v t="${medians[i]}" \
+        'BEGIN { printf "  %-16s %7.1f %7.1f %7.1f\n", n, c, m - c, t - m }'
+done
+plot=${STARTUP_PLOT:-$(dirname "$viewer")/startup-phases.svg}
+bash "$(dirname "$0")/startup_plot.sh" "${names[@]}" "${phases[@]}" >"$plot" && echo "plot: $plot"
 e2e_done

@@ -14,6 +14,11 @@
 // later) and exits 0. Exits 1 when the program ends first, when the deadline
 // (default 10 s) passes, or when the rectangle already matches before the
 // start.
+//
+// The figure comes with two marks on the way, from the root window's
+// substructure events: when the program's first top-level window was created
+// and when the first window was mapped (by the program, or by the window
+// manager for it). It prints "TOTAL CREATED MAPPED", in milliseconds.
 
 #include "graphics/jpeg_image.h"
 
@@ -156,6 +161,9 @@ Screen connect()
     // read brings another event.
     s.damage = xcb_generate_id(s.connection);
     xcb_damage_create(s.connection, s.damage, s.root, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // Creation and mapping of the root's children: the marks on the way.
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(s.connection, s.root, XCB_CW_EVENT_MASK, &events);
     xcb_flush(s.connection);
     return s;
 }
@@ -232,14 +240,23 @@ int main(int argc, char** argv)
     if (pidfd < 0)
         fail("pidfd_open failed");
 
+    const auto since = [&started](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - started).count();
+    };
+    double created = -1, mapped = -1;
     pollfd fds[2] = {{xcb_get_file_descriptor(screen.connection), POLLIN, 0}, {pidfd, POLLIN, 0}};
     for (;;) {
         // Reading the screen may have queued events inside xcb that poll()
         // would not see, so the queue is drained before every wait.
         bool damaged = false;
         while (xcb_generic_event_t* event = xcb_poll_for_event(screen.connection)) {
-            if ((event->response_type & 0x7F) == screen.damageEvent + XCB_DAMAGE_NOTIFY)
+            const int type = event->response_type & 0x7F;
+            if (type == screen.damageEvent + XCB_DAMAGE_NOTIFY)
                 damaged = true;
+            else if (type == XCB_CREATE_NOTIFY && created < 0)
+                created = since(Clock::now());
+            else if (type == XCB_MAP_NOTIFY && mapped < 0)
+                mapped = since(Clock::now());
             std::free(event);
         }
         if (xcb_connection_has_error(screen.connection)) {
@@ -250,8 +267,8 @@ int main(int argc, char** argv)
             xcb_damage_subtract(screen.connection, screen.damage, XCB_NONE, XCB_NONE);
             lastDifference = difference(screen, options, expected);
             if (lastDifference <= options.tolerance) {
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-                std::printf("%.1f\n", ms);
+                const double ms = since(Clock::now());
+                std::printf("%.1f %.1f %.1f\n", ms, created, mapped);
                 std::fflush(stdout);
                 stop(pid, pidfd);
                 return 0;
