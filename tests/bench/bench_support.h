@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <time.h>
 
 // After <cstddef> and <cstdio>: libjpeg's header needs size_t and FILE.
@@ -64,7 +65,10 @@ private:
 };
 
 // Plain libjpeg: the program's decoder settings, the file in memory, a fresh
-// output buffer.
+// output buffer: pages newly mapped, as a program's first large calloc gets
+// them. (calloc itself would hand a later round the pages an earlier round
+// freed, already faulted in: glibc raises its mmap threshold to the size of
+// a freed mapping.)
 inline Sample plainLibjpegDecode(const ByteVector& file)
 {
     const Stopwatch watch;
@@ -82,15 +86,22 @@ inline Sample plainLibjpegDecode(const ByteVector& file)
     cinfo.quantize_colors = FALSE;
     jpeg_start_decompress(&cinfo);
     const std::size_t stride = std::size_t{cinfo.output_width} * 4;
-    std::unique_ptr<std::uint8_t, decltype(&std::free)> pixels(
-        static_cast<std::uint8_t*>(std::calloc(cinfo.output_height, stride)), &std::free);
+    const std::size_t size = std::size_t{cinfo.output_height} * stride;
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        std::fprintf(stderr, "out of memory for the reference decode\n");
+        std::exit(1);
+    }
+    auto* pixels = static_cast<std::uint8_t*>(mapped);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels.get() + std::size_t{cinfo.output_scanline} * stride;
+        JSAMPROW row = pixels + std::size_t{cinfo.output_scanline} * stride;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return watch.elapsed();
+    const Sample sample = watch.elapsed();
+    munmap(mapped, size);
+    return sample;
 }
 
 inline double median(std::vector<double> v)
