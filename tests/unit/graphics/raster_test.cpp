@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -50,10 +51,13 @@ TEST(Raster, RefusesEmptyAndOversizedPictures)
     EXPECT_NO_THROW(Raster(1 << 12, 1 << 13, PixelFormat::Rgb24));  // exactly the cap
 }
 
-// Whether the kernel hands out transparent huge pages on request.
-bool hugePagesOffered()
+// Whether the kernel hands out transparent huge pages on request; empty when
+// it does not say (no such file where /sys is hidden).
+std::optional<bool> hugePagesOffered()
 {
     std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+    if (!mode)
+        return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(mode)), std::istreambuf_iterator<char>());
     return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
 }
@@ -83,7 +87,11 @@ TEST(RasterMemory, IsZeroAndWritableAndLargeBlocksStartOnAHugePage)
         if (large) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(m.data()) % huge, 0u) << size;
         }
-        EXPECT_EQ(m.hugePagesAdvised(), large && hugePagesOffered()) << size;
+        if (!large) {
+            EXPECT_FALSE(m.hugePagesAdvised()) << size;
+        } else if (const auto offered = hugePagesOffered()) {
+            EXPECT_EQ(m.hugePagesAdvised(), *offered) << size;
+        }
         EXPECT_EQ(m.data()[size - 1], 0) << size;
         m.data()[size - 1] = 0x5A;  // the last byte is the block's own
         for (std::size_t i = 0; i + 1 < size; i += 4093) {
