@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DTCM_WERROR=ON)
 
-.PHONY: deps configure build run test bench fuzz-smoke install package clean
+.PHONY: deps configure build run test bench fuzz-build fuzz-smoke fuzz install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,11 +50,20 @@ bench: build
 		./$(BUILD)/src/ui/Unit1.stream content/pictures
 	bash tests/bench/scroll_xvfb_bench.sh ./$(BUILD)/tests/bench/scroll_bench
 
-# The readers of stored bytes under libFuzzer, briefly (a separate clang build).
-fuzz-smoke: deps
+# The readers of stored bytes under libFuzzer (a separate clang build).
+fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTCM_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Briefly, in the test flow.
+fuzz-smoke: fuzz-build
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+# At length: each target for FUZZ_SECONDS in turn; the corpora grow in FUZZ_WORK.
+FUZZ_SECONDS ?= 600
+FUZZ_WORK ?= $(FUZZ_BUILD)/fuzz-work
+fuzz: fuzz-build
+	bash tests/fuzz/long_run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_WORK)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

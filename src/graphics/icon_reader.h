@@ -30,7 +30,9 @@ struct IconGroupEntry {
 // reserved or type field, no entries, or entries that run past the end.
 std::vector<IconGroupEntry> readIconGroup(bytes::Bytes group);
 
-// The most pixels wide (and high) an icon image may be.
+// The most pixels wide (and high) an icon image may be: the icon group
+// stores each size in one byte, 0 standing for 256, so no larger icon can be
+// listed. A wider image is refused ("Icon is not valid: width N").
 inline constexpr int maxIconSize = 256;
 
 // Reads an icon image resource: an info header of at least 40 bytes whose

@@ -14,7 +14,9 @@ struct JpegLimits {
     // maxRasterPixels, whatever is asked here.
     std::uint64_t maxPixels = maxRasterPixels;
     // Memory libjpeg may take for its own whole-image buffers (progressive
-    // and multi-scan files keep every coefficient until the last scan).
+    // and multi-scan files keep every coefficient until the last scan). A
+    // progressive picture at the pixel cap needs about 200 MiB of them; past
+    // this libjpeg stops with JERR_NO_BACKING_STORE ("JPEG error #%d").
     long maxMemory = 256L * 1024 * 1024;
     // Scans a file may have. Encoders write about ten for a progressive
     // file. Each scan can cost a pass over every coefficient of the picture

@@ -6,11 +6,21 @@
 
 namespace tcm::stream {
 
-// Bounds that keep a hostile stream from exhausting the stack or memory.
+// Bounds that keep a hostile stream from exhausting the stack or memory. A
+// stream over any of them is refused with a StreamError at the offset where
+// it went over. docs/limits.md lists every bound the readers apply.
 struct ReadLimits {
-    std::size_t maxDepth = 64;          // nesting of object records and of list values
-    std::size_t maxObjects = 10'000;    // object records in one stream
-    std::size_t maxValues = 1'000'000;  // values (including list items and set names) in one stream
+    // Nesting of object records and of list values together. The reader
+    // recurses once per level; 64 keeps its stack far below a thread's, and a
+    // window nests three deep.
+    std::size_t maxDepth = 64;
+    // Object records in one stream. Each becomes a control; a window has tens,
+    // and a million empty records in a few megabytes would otherwise build a
+    // million widgets.
+    std::size_t maxObjects = 10'000;
+    // Values in one stream, list items and set names included, so that a
+    // shallow but huge list cannot fill memory one small value at a time.
+    std::size_t maxValues = 1'000'000;
 };
 
 // Reads a whole stream: the signature "TPF0" followed by exactly one object

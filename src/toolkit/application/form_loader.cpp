@@ -50,6 +50,7 @@ void FormLoader::load(const stream::ObjectRecord& root)
     try {
         applyProperties(form_, TForm::classInfo(), root);
         createChildren(*form_.clientArea(), root);
+        checkFieldsBound(root);
     } catch (...) {
         form_.cancelLoading();
         throw;
@@ -84,6 +85,9 @@ void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& rec
         const ClassInfo* cls = findClass(child.className);
         if (!cls || !cls->create)
             throw EClassNotFound("Class " + std::string(child.className) + " not found");
+        if (!controlNames_.emplace(child.name).second)
+            throw EReadError("Error reading " + std::string(child.name) + ": A component named " +
+                             std::string(child.name) + " already exists");
         QObject* object = cls->create(&parent);
         object->setObjectName(QString::fromLatin1(child.name.data(), static_cast<qsizetype>(child.name.size())));
         if (TControl* control = asControl(object))
@@ -111,6 +115,21 @@ void FormLoader::bindField(QObject& control)
     // is the same whichever of the two types it is read as.
     QObject* pointer = &control;
     field.write(&form_, QVariant(field.metaType(), &pointer));
+}
+
+// The window's published fields are the control-typed properties its own
+// class declares; the toolkit's form declares none of its own.
+void FormLoader::checkFieldsBound(const stream::ObjectRecord& root) const
+{
+    const QMetaObject* meta = form_.metaObject();
+    for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty field = meta->property(i);
+        if (!(field.metaType().flags() & QMetaType::PointerToQObject))
+            continue;
+        if (!controlNames_.contains(std::string_view(field.name())))
+            throw EReadError("Error reading " + std::string(root.name) + ": field " + field.name() + " of " +
+                             formClass_ + " has no control named " + field.name());
+    }
 }
 
 }  // namespace tcm::toolkit

@@ -112,6 +112,11 @@ void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadC
     const QMetaMethod handler = findHandler(*context.root().metaObject(), name);
     if (!handler.isValid())
         throw EMethodNotFound("Method " + std::string(name) + " not found");
+    // A second connection would run a handler twice per click, or two
+    // handlers where the description can only mean one.
+    auto& button = static_cast<TSpeedButton&>(o);
+    if (button.hasClickHandler())
+        throw EReadError("OnClick is already bound");
     QObject::connect(&o, QMetaMethod::fromSignal(&TSpeedButton::Click), &context.root(), handler);
 }
 

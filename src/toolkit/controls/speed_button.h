@@ -6,6 +6,7 @@
 #include "graphics/raster.h"
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QWidget>
 
 namespace tcm::toolkit {
@@ -33,6 +34,8 @@ public:
     // Raises Click as a left click released over the button does; how
     // assistive technology presses it.
     void click() { emit Click(this); }
+    // Whether a handler is connected to Click.
+    bool hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&TSpeedButton::Click)); }
 
     static const ClassInfo& classInfo();
 

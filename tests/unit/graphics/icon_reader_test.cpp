@@ -235,6 +235,18 @@ TEST(IconImage, ShortPaletteAlphaAndTrailingBytes)
     EXPECT_EQ(readIconImage(alpha.bytes()).mask.transparentCount(), 4u);
 }
 
+// The largest icon an image may hold is read; one pixel wider is refused
+// among the damaged images below.
+TEST(IconImage, ReadsAnImageAtTheSizeLimit)
+{
+    IconImageFile f;
+    f.width = maxIconSize;
+    f.bits = 1;
+    const MaskedImage image = readIconImage(f.bytes());
+    EXPECT_EQ(image.pixels.width(), maxIconSize);
+    EXPECT_EQ(image.mask.height(), maxIconSize);
+}
+
 TEST(IconImage, RefusesDamagedImages)
 {
     auto with = [](const std::function<void(IconImageFile&)>& change) {

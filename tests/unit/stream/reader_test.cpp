@@ -144,11 +144,24 @@ TEST(ReaderTest, AcceptsNestingAndCountsExactlyAtTheLimits)
     limits.maxValues = 2;
     EXPECT_NO_THROW(readComponentStream(s.view(), limits));
 
-    // One less of any limit is refused, so none is off by one.
-    for (std::size_t ReadLimits::*limit : {&ReadLimits::maxDepth, &ReadLimits::maxObjects, &ReadLimits::maxValues}) {
-        ReadLimits tighter = limits;
-        --(tighter.*limit);
-        EXPECT_THROW(readComponentStream(s.view(), tighter), StreamError);
+    // One less of any limit is refused with its message, so none is off by one.
+    const struct {
+        std::size_t ReadLimits::*limit;
+        const char* message;
+    } tighter[] = {
+        {&ReadLimits::maxDepth, "nesting deeper than 3"},
+        {&ReadLimits::maxObjects, "more than 2 objects"},
+        {&ReadLimits::maxValues, "more than 1 values"},
+    };
+    for (const auto& t : tighter) {
+        ReadLimits l = limits;
+        --(l.*t.limit);
+        try {
+            readComponentStream(s.view(), l);
+            ADD_FAILURE() << t.message << ": accepted";
+        } catch (const StreamError& e) {
+            EXPECT_NE(std::string(e.what()).find(t.message), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -115,6 +115,8 @@ TEST(WriterTest, RefusesValuesTheirTagCannotHold)
         {"unknown tag", withProp(tagged(static_cast<ValueTag>(0x05), 0)), "no storable tag"},
         {"bad item in list", withProp(Value::list({tagged(ValueTag::Int8, -129)})), "-129"},
     };
+    // A short string's 1-byte length holds 255 at most.
+    EXPECT_NO_THROW(writeComponentStream(ObjectRecord{"A", std::string(255, 'n'), {}, {}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         try {

@@ -3,7 +3,9 @@
 
 #include "form_test_support.h"
 
+#include "form_compiler/form_parser.h"
 #include "form_text/form_error.h"
+#include "stream/stream_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,19 @@ TEST(FormErrors, VocabularyAcceptsEveryKindItDeclares)
     ValidationOptions options;
     options.methods = std::vector<std::string>{"ButtonClick"};
     EXPECT_NO_THROW(compileText(source, options));
+}
+
+// The root is depth 1 and each list one deeper, as the stream reader counts:
+// 63 lists compile and read back, 64 are refused before anything is written.
+TEST(FormErrors, NestingIsTakenToTheDepthTheReaderTakes)
+{
+    const auto nested = [](std::size_t lists) {
+        return form("  Hint = " + std::string(lists, '(') + std::string(lists, ')') + "\n");
+    };
+    const std::string stream = compileText(nested(kMaxFormDepth - 1));
+    EXPECT_NO_THROW(stream::readComponentStream(
+        bytes::Bytes(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size())));
+    expectError({nested(kMaxFormDepth), "2:73", "values nested deeper than 64"}, noVocabulary());
 }
 
 TEST(FormErrors, WithoutVocabularyOnlyNamesAreChecked)
