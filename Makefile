@@ -57,7 +57,7 @@ fuzz-build: deps
 
 # Briefly, in the test flow.
 fuzz-smoke: fuzz-build
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # At length: each target for FUZZ_SECONDS in turn; the corpora grow in FUZZ_WORK.
 FUZZ_SECONDS ?= 600
