@@ -114,7 +114,7 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
-void TApplication::Run()
+int TApplication::Run()
 {
     try {
         if (mainForm_ && ShowMainForm) {
@@ -135,8 +135,7 @@ void TApplication::Run()
     // way and the loop goes on.
     for (;;) {
         try {
-            QApplication::exec();
-            return;
+            return QApplication::exec();
         } catch (...) {
             HandleException(this);
         }

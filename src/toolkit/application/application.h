@@ -51,8 +51,9 @@ public:
     }
 
     // Shows the main window by the start-up show mode and runs the message
-    // loop until Terminate, which closing the main window calls.
-    void Run();
+    // loop until Terminate, which closing the main window calls. Returns the
+    // loop's exit code.
+    int Run();
     void Terminate();
 
     void HandleException(QObject* sender);

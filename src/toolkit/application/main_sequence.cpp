@@ -2,6 +2,7 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/application/error_report.h"
+#include "toolkit/application/termination_signals.h"
 
 #include <memory>
 
@@ -16,10 +17,9 @@ int runMainSequence(const char* programPath, const std::function<void()>& create
         createForms();
     } catch (...) {
         reportStartupFailure();
-        return 1;
+        return terminationSignalReceived() ? 0 : 1;
     }
-    Application->Run();
-    return 0;
+    return Application->Run();
 }
 
 }  // namespace tcm::toolkit

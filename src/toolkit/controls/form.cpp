@@ -47,7 +47,14 @@ TForm::TForm()
     }
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // The focus and wheel watchers go while the window is still whole: its
+    // widgets going (the focused one among them) move the focus, and nothing
+    // may reach a window that is half torn down.
+    wheelRouting_.reset();
+    focusScrolling_.reset();
+}
 
 void TForm::finishLoading()
 {
