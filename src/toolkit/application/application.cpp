@@ -4,6 +4,7 @@
 #include "toolkit/application/font_configuration_preload.h"
 #include "toolkit/application/program_icon.h"
 #include "toolkit/application/runtime_directory.h"
+#include "toolkit/application/session_bus.h"
 #include "toolkit/application/termination_signals.h"
 #include "toolkit/controls/accessibility.h"
 #include "toolkit/controls/class_registry.h"
@@ -16,6 +17,7 @@
 #include "toolkit/rules/default_title.h"
 #include "toolkit/rules/message_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
@@ -77,10 +79,16 @@ TApplication::TApplication(const char* programPath)
     qtArgv[0] = programName.data();
     {
         const RuntimeDirectoryGuard runtimeDirectoryGuard;
-        // Loads while Qt starts; done before the guard puts the environment
+        // After the runtime directory guard: the bus socket is looked for in
+        // the directory libdbus will be shown.
+        const SessionBusGuard sessionBusGuard;
+        // Loads while Qt starts; done before the guards put the environment
         // back, so no variable changes while the worker reads them.
         const FontConfigurationPreload fontConfiguration;
         qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+        // The accessibility bridge comes up on first use and connects to the
+        // session bus then: here, while the guard shows libdbus its address.
+        QAccessible::isActive();
     }
     QApplication::setQuitOnLastWindowClosed(false);
     title_ = defaultTitle(QCoreApplication::applicationFilePath().toStdString());
