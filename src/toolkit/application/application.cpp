@@ -6,6 +6,7 @@
 #include "toolkit/application/runtime_directory.h"
 #include "toolkit/application/session_bus.h"
 #include "toolkit/application/termination_signals.h"
+#include "toolkit/application/window_loss.h"
 #include "toolkit/controls/accessibility.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/controls/image.h"
@@ -98,6 +99,7 @@ TApplication::TApplication(const char* programPath)
 TApplication::~TApplication()
 {
     signals_.reset();
+    windowLoss_.reset();
     forms_.clear();
     Application = nullptr;
 }
@@ -134,6 +136,7 @@ int TApplication::Run()
             if (!icon_.isNull())
                 mainForm_->setWindowIcon(icon_);
             mainForm_->showInState();
+            windowLoss_ = std::make_unique<WindowLossWatch>(*mainForm_);
         }
     } catch (...) {
         HandleException(this);
@@ -143,7 +146,9 @@ int TApplication::Run()
     // way and the loop goes on.
     for (;;) {
         try {
-            return QApplication::exec();
+            const int exitCode = QApplication::exec();
+            windowLoss_.reset();
+            return exitCode;
         } catch (...) {
             HandleException(this);
         }
