@@ -1,5 +1,6 @@
 #include "toolkit/application/main_sequence.h"
 
+#include "toolkit/application/address_space.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/error_report.h"
 #include "toolkit/application/termination_signals.h"
@@ -12,6 +13,7 @@ int runMainSequence(const char* programPath, const std::function<void()>& create
 {
     std::unique_ptr<TApplication> application;
     try {
+        checkAddressSpace();
         application = std::make_unique<TApplication>(programPath);
         Application->Initialize();
         createForms();
