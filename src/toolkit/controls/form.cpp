@@ -1,6 +1,7 @@
 #include "toolkit/controls/form.h"
 
 #include "toolkit/controls/focus_scrolling.h"
+#include "toolkit/controls/frame_extents.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/restored_placement.h"
 #include "toolkit/controls/wheel_routing.h"
@@ -217,6 +218,10 @@ void TForm::showInState()
 {
     switch (windowState_) {
     case WindowState::Maximized:
+        // With no window manager to maximise it, the window takes the
+        // screen's area itself.
+        if (!windowManagerRunning())
+            setGeometry(screen()->availableGeometry());
         showMaximized();
         break;
     case WindowState::Minimized:
