@@ -8,6 +8,7 @@
 #                       failure report and exit 1; above, a whole session, and TERM ends it with 0
 #   early-signal-SIG    SIG at several moments from the start of main: exit 0 each time
 #   second-signal       two signals at once: exit 0 within a second
+# shellcheck disable=SC2317 # handles_term and shown are called through e2e_wait_until
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -68,6 +69,7 @@ no-wm)
 address-space-*)
     limit=${case#address-space-}
     e2e_start_display
+    # shellcheck disable=SC2016 # expanded by the inner shell
     e2e_run bash -c 'ulimit -v "$1" && exec "$2"' limit "$limit" "$E2E_VIEWER"
     if ((limit < needed_kib)); then
         e2e_expect_exit "$E2E_APP_PID" 1 "starting with too little address space"

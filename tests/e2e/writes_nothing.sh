@@ -7,6 +7,7 @@
 # temporary and runtime directories stay exactly as they were, and the trace
 # shows no file opened for writing or created outside /dev and /proc, no
 # socket but the display's and the session bus's, and no execve after its own.
+# shellcheck disable=SC2317 # viewer_started is called through e2e_wait_until
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
