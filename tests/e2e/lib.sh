@@ -136,6 +136,18 @@ E2E_WATCHDOG=$!
 # Starts Xvfb on a free display number and openbox on it, and waits until the
 # window manager frames new windows. Skips the test when Xvfb cannot start.
 e2e_start_display() {
+    e2e_start_xvfb
+    # openbox with its stock configuration, not the user's.
+    XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
+        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_until 10 e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
+    e2e_wm_manages_windows || { e2e_fail "openbox does not frame windows on $DISPLAY"; exit 1; }
+    e2e_log "display $DISPLAY ready"
+}
+
+# Starts Xvfb alone (no window manager) and points the session at it.
+e2e_start_xvfb() {
     command -v Xvfb >/dev/null || e2e_skip "Xvfb is not installed"
     local tool
     for tool in openbox xdotool xprop xwininfo xmessage wmctrl xclip import convert; do
@@ -159,13 +171,6 @@ e2e_start_display() {
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # openbox with its stock configuration, not the user's.
-    XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
-        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_until 10 e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
-    e2e_wm_manages_windows || { e2e_fail "openbox does not frame windows on $DISPLAY"; exit 1; }
-    e2e_log "display $DISPLAY ready"
 }
 
 e2e_wm_announced() {

@@ -4,7 +4,9 @@
 #include "toolkit/application/font_configuration_preload.h"
 #include "toolkit/application/program_icon.h"
 #include "toolkit/application/runtime_directory.h"
+#include "toolkit/application/session_bus.h"
 #include "toolkit/application/termination_signals.h"
+#include "toolkit/application/window_loss.h"
 #include "toolkit/controls/accessibility.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/controls/image.h"
@@ -16,6 +18,7 @@
 #include "toolkit/rules/default_title.h"
 #include "toolkit/rules/message_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
@@ -77,10 +80,16 @@ TApplication::TApplication(const char* programPath)
     qtArgv[0] = programName.data();
     {
         const RuntimeDirectoryGuard runtimeDirectoryGuard;
-        // Loads while Qt starts; done before the guard puts the environment
+        // After the runtime directory guard: the bus socket is looked for in
+        // the directory libdbus will be shown.
+        const SessionBusGuard sessionBusGuard;
+        // Loads while Qt starts; done before the guards put the environment
         // back, so no variable changes while the worker reads them.
         const FontConfigurationPreload fontConfiguration;
         qt_ = std::make_unique<GuardedApplication>(qtArgc, qtArgv);
+        // The accessibility bridge comes up on first use and connects to the
+        // session bus then: here, while the guard shows libdbus its address.
+        QAccessible::isActive();
     }
     QApplication::setQuitOnLastWindowClosed(false);
     title_ = defaultTitle(QCoreApplication::applicationFilePath().toStdString());
@@ -90,6 +99,7 @@ TApplication::TApplication(const char* programPath)
 TApplication::~TApplication()
 {
     signals_.reset();
+    windowLoss_.reset();
     forms_.clear();
     Application = nullptr;
 }
@@ -114,7 +124,7 @@ void TApplication::adoptForm(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
-void TApplication::Run()
+int TApplication::Run()
 {
     try {
         if (mainForm_ && ShowMainForm) {
@@ -126,6 +136,7 @@ void TApplication::Run()
             if (!icon_.isNull())
                 mainForm_->setWindowIcon(icon_);
             mainForm_->showInState();
+            windowLoss_ = std::make_unique<WindowLossWatch>(*mainForm_);
         }
     } catch (...) {
         HandleException(this);
@@ -135,8 +146,9 @@ void TApplication::Run()
     // way and the loop goes on.
     for (;;) {
         try {
-            QApplication::exec();
-            return;
+            const int exitCode = QApplication::exec();
+            windowLoss_.reset();
+            return exitCode;
         } catch (...) {
             HandleException(this);
         }

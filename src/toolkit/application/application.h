@@ -16,6 +16,7 @@ class QApplication;
 namespace tcm::toolkit {
 
 class TerminationSignals;
+class WindowLossWatch;
 
 // The one application object: it owns the Qt application, the windows it
 // creates and the message loop, and reports exceptions that escape message
@@ -51,8 +52,10 @@ public:
     }
 
     // Shows the main window by the start-up show mode and runs the message
-    // loop until Terminate, which closing the main window calls.
-    void Run();
+    // loop until Terminate, which closing the main window calls. Returns the
+    // loop's exit code: 0, or windowLostExitCode when another program
+    // destroyed the main window.
+    int Run();
     void Terminate();
 
     void HandleException(QObject* sender);
@@ -72,6 +75,7 @@ private:
 
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<TerminationSignals> signals_;
+    std::unique_ptr<WindowLossWatch> windowLoss_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     std::string title_;

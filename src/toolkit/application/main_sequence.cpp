@@ -1,7 +1,9 @@
 #include "toolkit/application/main_sequence.h"
 
+#include "toolkit/application/address_space.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/error_report.h"
+#include "toolkit/application/termination_signals.h"
 
 #include <memory>
 
@@ -11,15 +13,15 @@ int runMainSequence(const char* programPath, const std::function<void()>& create
 {
     std::unique_ptr<TApplication> application;
     try {
+        checkAddressSpace();
         application = std::make_unique<TApplication>(programPath);
         Application->Initialize();
         createForms();
     } catch (...) {
         reportStartupFailure();
-        return 1;
+        return terminationSignalReceived() ? 0 : 1;
     }
-    Application->Run();
-    return 0;
+    return Application->Run();
 }
 
 }  // namespace tcm::toolkit

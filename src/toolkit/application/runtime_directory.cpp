@@ -1,11 +1,12 @@
 #include "toolkit/application/runtime_directory.h"
 
+#include "toolkit/application/environment.h"
+
 #include <QString>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
 namespace tcm::toolkit {
 
@@ -19,22 +20,6 @@ constexpr const char* waylandVariable = "WAYLAND_DISPLAY";
 // ENOTDIR, for every user including root.
 constexpr const char* uncreatableRuntimeDir = "/dev/null/runtime";
 constexpr const char* uncreatableTempDir = "/dev/null";
-
-std::optional<std::string> environmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
-}
-
-void restoreEnvironment(const char* name, const std::optional<std::string>& value)
-{
-    if (value)
-        ::setenv(name, value->c_str(), 1);
-    else
-        ::unsetenv(name);
-}
 
 // What Qt accepts without touching it: a real directory (not a link), owned
 // by the effective user, with mode 0700 exactly.

@@ -2,63 +2,85 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace tcm::toolkit {
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
+// How long the loop has, after the first signal, to end the program.
+constexpr suseconds_t watchdogMicroseconds = 500'000;
 
+int signalPipe[2] = {-1, -1};
+std::atomic<bool> loopListens{false};
+std::atomic<int> signalsReceived{0};
+
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the signal handler touches only lock-free atomics");
+
+extern "C" void endAtOnce(int)
+{
+    ::_exit(0);
+}
+
+// Runs on whichever thread the signal lands on: only async-signal-safe calls.
 extern "C" void onTerminationSignal(int)
 {
+    if (!loopListens.load() || signalsReceived.fetch_add(1) > 0)
+        ::_exit(0);
     const int saved = errno;
     const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+    if (::write(signalPipe[1], &byte, 1) != 1)
+        ::_exit(0);
+    itimerval watchdog{};
+    watchdog.it_value.tv_usec = watchdogMicroseconds;
+    ::setitimer(ITIMER_REAL, &watchdog, nullptr);
     errno = saved;
 }
 
-void install(int signal)
+void handle(int signal, void (*handler)(int))
 {
     struct sigaction action{};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
+    action.sa_handler = handler;
+    sigfillset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, nullptr);
-}
-
-void restore(int signal)
-{
-    struct sigaction action{};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
 
+void installTerminationSignals()
+{
+    handle(SIGALRM, endAtOnce);
+    handle(SIGTERM, onTerminationSignal);
+    handle(SIGHUP, onTerminationSignal);
+    // Without the pipe the loop never listens: every signal ends the process.
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
+}
+
+bool terminationSignalReceived()
+{
+    return signalsReceived.load() > 0;
+}
+
 TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
 {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (signalPipe[0] < 0)
         return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::drain);
-    install(SIGTERM);
-    install(SIGHUP);
+    loopListens = true;
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    if (!notifier_)
-        return;
-    restore(SIGTERM);
-    restore(SIGHUP);
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    loopListens = false;
 }
 
 void TerminationSignals::drain()

@@ -1,6 +1,7 @@
 #include "toolkit/controls/form.h"
 
 #include "toolkit/controls/focus_scrolling.h"
+#include "toolkit/controls/frame_extents.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/restored_placement.h"
 #include "toolkit/controls/wheel_routing.h"
@@ -47,7 +48,14 @@ TForm::TForm()
     }
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // The focus and wheel watchers go while the window is still whole: its
+    // widgets going (the focused one among them) move the focus, and nothing
+    // may reach a window that is half torn down.
+    wheelRouting_.reset();
+    focusScrolling_.reset();
+}
 
 void TForm::finishLoading()
 {
@@ -210,6 +218,10 @@ void TForm::showInState()
 {
     switch (windowState_) {
     case WindowState::Maximized:
+        // With no window manager to maximise it, the window takes the
+        // screen's area itself.
+        if (!windowManagerRunning())
+            setGeometry(screen()->availableGeometry());
         showMaximized();
         break;
     case WindowState::Minimized:

@@ -103,7 +103,7 @@ private:
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    // Destroyed with the window's own members, before the widget itself.
+    // The watchers are destroyed first of all, in the destructor's body.
     std::unique_ptr<RestoredPlacement> placement_;
     std::unique_ptr<FocusScrolling> focusScrolling_;
     std::unique_ptr<WheelRouting> wheelRouting_;

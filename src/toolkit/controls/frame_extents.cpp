@@ -54,6 +54,21 @@ std::optional<QMargins> windowFrameExtents(const QWidget& window)
                     static_cast<int>(v[3]));
 }
 
+bool windowManagerRunning()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return true;
+    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
+    Reply reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    auto* property = static_cast<xcb_get_property_reply_t*>(reply.get());
+    return property && xcb_get_property_value_length(property) == 4;
+}
+
 FrameExtentsWatcher::FrameExtentsWatcher(const QWidget& window, std::function<void()> changed)
     : window_(window), changed_(std::move(changed))
 {

@@ -17,6 +17,11 @@ namespace tcm::toolkit {
 // frame), so callers fall back to Qt's idea of the frame there.
 std::optional<QMargins> windowFrameExtents(const QWidget& window);
 
+// False only on an X display that no window manager manages (none has set
+// _NET_SUPPORTING_WM_CHECK on the root window): nothing there frames,
+// maximises or places windows.
+bool windowManagerRunning();
+
 // Calls `changed` whenever the window manager states new frame extents for
 // `window` (it does so after framing the window anew, for example when it
 // leaves the maximised state).

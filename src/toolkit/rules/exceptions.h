@@ -41,5 +41,6 @@ TCM_EXCEPTION_CLASS(EReadError, EFilerError);
 TCM_EXCEPTION_CLASS(EClassNotFound, EFilerError);
 TCM_EXCEPTION_CLASS(EMethodNotFound, EFilerError);
 TCM_EXCEPTION_CLASS(EInvalidGraphic, Exception);
+TCM_EXCEPTION_CLASS(EOutOfMemory, Exception);
 
 }  // namespace tcm::toolkit
