@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DTCM_WERROR=ON)
 
-.PHONY: deps configure build run test test-asan bench fuzz-smoke install package clean
+.PHONY: deps configure build run test test-asan soak bench fuzz-smoke install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,12 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+
+# The load and soak test at full length: 10,000 view switches and 10,000
+# scroll steps each way through the window (`make test` makes 1,000 of each),
+# and the 50 MB pastes.
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TCM_SOAK_COUNT=10000 ctest --output-on-failure -R Soak
 
 # Every test of `make test` but the fuzz runs, once more on a build with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (a separate
