@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DTCM_WERROR=ON)
 
-.PHONY: deps configure build run test bench fuzz-build fuzz-smoke fuzz install package clean
+.PHONY: deps configure build run test test-asan soak bench fuzz-build fuzz-smoke fuzz install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,28 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+
+# The load and soak test at full length: 10,000 view switches and 10,000
+# scroll steps each way through the window (`make test` makes 1,000 of each),
+# and the 50 MB pastes.
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TCM_SOAK_COUNT=10000 ctest --output-on-failure -R Soak
+
+# Every test of `make test` but the fuzz runs, once more on a build with
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (a separate
+# build directory). Any report ends the process that made it and so fails its
+# test; leaks inside the system's libraries are suppressed by
+# tests/sanitizers/lsan.supp. Too slow for every run: see the README.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTCM_SANITIZE=address,undefined \
+		$(if $(CI),-DTCM_WERROR=ON) >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Installs the program, its desktop entry, AppStream data, icons and manual
 # page under PREFIX (staged below DESTDIR when given).
@@ -66,4 +88,4 @@ fuzz: fuzz-build
 	bash tests/fuzz/long_run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_WORK)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -12,7 +12,7 @@ command -v strace >/dev/null || { e2e_fail "strace is not installed (scripts/ins
 e2e_start_display
 
 trace=$E2E_TMP/openat.trace
-QT_LOGGING_RULES=qt.widgets.painting=true e2e_run strace -f -qq -e trace=openat -o "$trace" "$E2E_VIEWER"
+ASAN_OPTIONS=$E2E_ASAN_OPTIONS_TRACED QT_LOGGING_RULES=qt.widgets.painting=true e2e_run strace -f -qq -e trace=openat -o "$trace" "$E2E_VIEWER"
 paint_log=$E2E_TMP/strace.log
 viewer_started() { [[ -n $(pgrep -P "$E2E_APP_PID") ]]; }
 e2e_wait_until 10 viewer_started || { e2e_fail "viewer under strace"; e2e_done; }

@@ -23,6 +23,17 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tcm-e2e.XXXXXX")
 E2E_OUT=${E2E_OUT:-$E2E_TMP}
 mkdir -p "$E2E_OUT"
 
+# Under a sanitizer build (make test-asan) every program this test starts
+# writes its reports to files of this test's own, which the clean-up prints
+# and fails the test on: exit codes alone would miss a report from a program
+# killed at the end, or one whose expected exit code is 1.
+E2E_SANITIZER_LOG=$E2E_TMP/sanitizer
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$E2E_SANITIZER_LOG"
+[[ -n ${UBSAN_OPTIONS:-} ]] && export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$E2E_SANITIZER_LOG"
+# LeakSanitizer cannot work under ptrace: a program run under strace gets
+# "ASAN_OPTIONS=$E2E_ASAN_OPTIONS_TRACED" (the other checks stay on).
+E2E_ASAN_OPTIONS_TRACED=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
 # ---------------------------------------------------------------- reporting
 
 e2e_log() { printf '%s\n' "$*"; }
@@ -113,9 +124,23 @@ e2e_cleanup() {
         e2e_wait_until 2 eval '! e2e_process_alive '"$pid" || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    e2e_sanitizer_reports || status=1
     rm -rf "$E2E_TMP"
     exit "$status"
 }
+
+# Prints every sanitizer report the test's programs left; fails when there is one.
+e2e_sanitizer_reports() {
+    local report found=0
+    for report in "$E2E_SANITIZER_LOG".*; do
+        [[ -e $report ]] || continue
+        printf 'FAIL sanitizer report %s\n' "$(basename "$report")" >&2
+        cat "$report" >&2
+        found=1
+    done
+    ((found == 0))
+}
+
 trap e2e_cleanup EXIT
 trap 'exit 1' INT HUP
 trap 'e2e_fail "stopped: out of time or terminated"; exit 1' TERM

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -31,10 +32,10 @@ struct Outcome {
 Outcome run(const std::function<void(const ErrorBoxWatcher&)>& createForms)
 {
     // The watcher needs the application object, which exists only inside
-    // the run; it is left for the process to end with.
-    ErrorBoxWatcher* watcher = nullptr;
+    // the run; it outlives it, stopped (a timer without its event loop).
+    std::unique_ptr<ErrorBoxWatcher> watcher;
     const int code = toolkit::runMainSequence(programPath, [&] {
-        watcher = new ErrorBoxWatcher;
+        watcher = std::make_unique<ErrorBoxWatcher>();
         createForms(*watcher);
     });
     return {code, watcher ? watcher->boxes : std::vector<ErrorBoxWatcher::Box>{}};

@@ -6,10 +6,12 @@
 #include "text/locale_codeset.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/rules/display_scaling.h"
+#include "toolkit/rules/paragraph_breaks.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,7 +19,9 @@
 #include <QTextLayout>
 
 #include <array>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tcm::toolkit {
 
@@ -109,6 +113,34 @@ void TMemo::setHeldText(std::string held)
 void TMemo::scaleLayout(int measured, int stored)
 {
     setBounds(scaleBounds(bounds(), measured, stored, ScaleKeep::Height));
+}
+
+// Pasted text (Ctrl+V, Shift+Insert, the context menu, the X11 selection)
+// makes no paragraph longer than Qt can lay out at once on every key press:
+// a longer pasted line is broken as pastedParagraphBreaks says.
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = source->hasText() ? source->text() : QString();
+    const int start = textCursor().selectionStart();
+    const auto column = static_cast<std::size_t>(start - document()->findBlock(start).position());
+    const std::vector<std::size_t> breaks = pastedParagraphBreaks(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
+        column);
+    if (breaks.empty()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString shown;
+    shown.reserve(text.size() + static_cast<qsizetype>(breaks.size()));
+    qsizetype from = 0;
+    for (const std::size_t at : breaks) {
+        shown.append(QStringView(text).mid(from, static_cast<qsizetype>(at) - from)).append(u'\n');
+        from = static_cast<qsizetype>(at);
+    }
+    shown.append(QStringView(text).mid(from));
+    QMimeData broken;
+    broken.setText(shown);
+    QPlainTextEdit::insertFromMimeData(&broken);
 }
 
 // Tab and Shift+Tab only ever move the focus; when no other control can take
