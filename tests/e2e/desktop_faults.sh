@@ -68,6 +68,8 @@ no-wm)
     ;;
 address-space-*)
     limit=${case#address-space-}
+    # A sanitizer's runtime reserves terabytes of address space for itself.
+    [[ -n ${ASAN_OPTIONS:-} ]] && e2e_skip "address-space limits under a sanitizer build"
     e2e_start_display
     # shellcheck disable=SC2016 # expanded by the inner shell
     e2e_run bash -c 'ulimit -v "$1" && exec "$2"' limit "$limit" "$E2E_VIEWER"

@@ -72,7 +72,7 @@ try() {
     before=$(tree_of "$root")
 
     e2e_run env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u DBUS_SESSION_BUS_ADDRESS "${runtime[@]}" \
-        HOME="$root/home" TMPDIR="$root/tmp" strace -ff -qq -o "$trace" \
+        HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS="$E2E_ASAN_OPTIONS_TRACED" strace -ff -qq -o "$trace" \
         -e trace=%file,%network,%process -e signal=none "$E2E_VIEWER"
     local viewer wid
     viewer_started() { viewer=$(pgrep -P "$E2E_APP_PID" | head -n 1) && [[ -n $viewer ]]; }
