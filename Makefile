@@ -66,10 +66,10 @@ bench: build
 	./$(BUILD)/tests/bench/scroll_bench
 	./$(BUILD)/tests/bench/eye_click_bench
 	bash tests/bench/startup_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
-		./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
+		./$(BUILD)/tests/bench/text_window ./$(BUILD)/tests/bench/startup_watch content/pictures/hand-chart.jpg
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/bench/deferred_work_bench
 	bash tests/bench/memory_bench.sh ./$(BUILD)/tcm-viewer ./$(BUILD)/tests/bench/empty_window \
-		./$(BUILD)/src/ui/Unit1.stream content/pictures
+		./$(BUILD)/tests/bench/text_window ./$(BUILD)/src/ui/Unit1.stream content
 	bash tests/bench/scroll_xvfb_bench.sh ./$(BUILD)/tests/bench/scroll_bench
 
 # The readers of stored bytes under libFuzzer (a separate clang build).

@@ -13,7 +13,8 @@ Raster::Raster(int width, int height, PixelFormat format) : width_(width), heigh
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > maxRasterPixels)
         throw GraphicError("Picture of " + std::to_string(width) + " x " + std::to_string(height) +
                            " pixels is too large");
-    stride_ = static_cast<std::size_t>(width) * bytesPerPixel();
+    // Rows start on 4-byte boundaries, as Qt's images and bitmap files keep them.
+    stride_ = (static_cast<std::size_t>(width) * bytesPerPixel() + 3) & ~std::size_t{3};
     bytes_ = RasterMemory(static_cast<std::size_t>(height) * stride_);
     if (!bytes_.data())
         throw GraphicError("Out of memory for a picture of " + std::to_string(width) + " x " +

@@ -18,7 +18,8 @@ enum class PixelFormat { Rgb24, Xrgb32 };
 // can make the program allocate for one picture.
 inline constexpr std::uint64_t maxRasterPixels = std::uint64_t{1} << 25;
 
-// A decoded picture: rows top to bottom, each `stride` bytes. The pixels start
+// A decoded picture: rows top to bottom, each `stride` bytes (a multiple of
+// 4, so a 24-bit row may end in up to 3 bytes of padding). The pixels start
 // out zero (black), so rows a failed decode never reached are defined.
 class Raster {
 public:

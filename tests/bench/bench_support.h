@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include "graphics/raster.h"
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -64,12 +66,12 @@ private:
     double cpu_ = cpuMsNow();
 };
 
-// Plain libjpeg: the program's decoder settings, the file in memory, a fresh
-// output buffer: pages newly mapped, as a program's first large calloc gets
-// them. (calloc itself would hand a later round the pages an earlier round
+// Plain libjpeg: the program's decoder settings and pixel layout, the file in
+// memory, a fresh output buffer: pages newly mapped, as a program's first
+// large calloc gets them. (calloc itself would hand a later round the pages an earlier round
 // freed, already faulted in: glibc raises its mmap threshold to the size of
 // a freed mapping.)
-inline Sample plainLibjpegDecode(const ByteVector& file)
+inline Sample plainLibjpegDecode(const ByteVector& file, tcm::graphics::PixelFormat format)
 {
     const Stopwatch watch;
     jpeg_decompress_struct cinfo{};
@@ -78,14 +80,15 @@ inline Sample plainLibjpegDecode(const ByteVector& file)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_EXT_BGRX;
+    const bool xrgb = format == tcm::graphics::PixelFormat::Xrgb32;
+    cinfo.out_color_space = xrgb ? JCS_EXT_BGRX : JCS_RGB;
     cinfo.dct_method = JDCT_FLOAT;
     cinfo.do_fancy_upsampling = TRUE;
     cinfo.do_block_smoothing = TRUE;
     cinfo.buffered_image = FALSE;
     cinfo.quantize_colors = FALSE;
     jpeg_start_decompress(&cinfo);
-    const std::size_t stride = std::size_t{cinfo.output_width} * 4;
+    const std::size_t stride = (std::size_t{cinfo.output_width} * (xrgb ? 4 : 3) + 3) & ~std::size_t{3};
     const std::size_t size = std::size_t{cinfo.output_height} * stride;
     void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) {

@@ -9,6 +9,7 @@
 
 #include "graphics/jpeg_image.h"
 #include "graphics/picture_value.h"
+#include "toolkit/pictures/raster_drawing.h"
 
 #include <cstdlib>
 #include <string>
@@ -34,7 +35,7 @@ tcm::bench::Sample ourDecode(const ByteVector& value)
 {
     const tcm::bench::Stopwatch watch;
     const auto picture = tcm::graphics::readPictureValue(value);
-    auto jpeg = tcm::graphics::JpegImage::fromFile(picture.file, tcm::graphics::PixelFormat::Xrgb32);
+    auto jpeg = tcm::graphics::JpegImage::fromFile(picture.file, tcm::toolkit::displayPixelFormat);
     const auto& raster = jpeg.decode();
     const tcm::bench::Sample sample = watch.elapsed();
     if (raster.empty())
@@ -54,10 +55,10 @@ int main(int argc, char** argv)
         const ByteVector value = pictureValue(file);
         Rounds r;
         ourDecode(value);
-        plainLibjpegDecode(file);
+        plainLibjpegDecode(file, tcm::toolkit::displayPixelFormat);
         for (int i = 0; i < rounds; ++i) {
             r.measured.push_back(ourDecode(value));
-            r.reference.push_back(plainLibjpegDecode(file));
+            r.reference.push_back(plainLibjpegDecode(file, tcm::toolkit::displayPixelFormat));
         }
         printRounds(name, "ours", "reference", r, "<= 1.00");
     }

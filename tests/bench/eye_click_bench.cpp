@@ -14,6 +14,7 @@
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
 #include "toolkit/pictures/jpeg_picture.h"
+#include "toolkit/pictures/raster_drawing.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -114,10 +115,10 @@ int main(int argc, char** argv)
 
     bench::Rounds image, frame;
     clickToPainted();
-    bench::plainLibjpegDecode(file);
+    bench::plainLibjpegDecode(file, toolkit::displayPixelFormat);
     for (int i = 0; i < rounds; ++i) {
         const Round round = clickToPainted();
-        const bench::Sample reference = bench::plainLibjpegDecode(file);
+        const bench::Sample reference = bench::plainLibjpegDecode(file, toolkit::displayPixelFormat);
         image.measured.push_back(round.imagePainted);
         frame.measured.push_back(round.framePainted);
         image.reference.push_back(reference);

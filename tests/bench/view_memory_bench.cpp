@@ -64,7 +64,8 @@ int main(int, char** argv)
             QCoreApplication::processEvents();
             form.grab();
         }
-        const double rasters = (1181.0 * 1752 + 1700.0 * 2494 + 544.0 * 477) * 4 / 1024;
+        const double bytesPerPixel = tcm::toolkit::displayPixelFormat == tcm::graphics::PixelFormat::Xrgb32 ? 4 : 3;
+        const double rasters = (1181.0 * 1752 + 1700.0 * 2494 + 544.0 * 477) * bytesPerPixel / 1024;
         const long peak = statusKiB("VmHWM:");
         std::printf("rasters %.0f KiB; resident before the window %ld KiB, peak after all views %ld KiB\n",
                     rasters, before, peak);

@@ -171,6 +171,9 @@ TEST_F(PicturesTest, ChartsShowOnePicturePixelPerScreenPixel)
     EXPECT_EQ(at(shot, 201, 0), eye.rgbAt(389, 1206));
     for (const QPoint p : {QPoint(600, 300), QPoint(1250, 950)})
         EXPECT_EQ(at(shot, p.x(), p.y()), eye.rgbAt(p.x() + 188, p.y() + 1206)) << p.x() << "," << p.y();
+    // Held at three bytes a pixel, as decoded: no padding byte per pixel.
+    EXPECT_EQ(jpegOf(form->Image1).pixelFormat(), PixelFormat::Rgb24);
+    EXPECT_EQ(jpegOf(form->Image2).pixelFormat(), PixelFormat::Rgb24);
 }
 
 TEST_F(PicturesTest, FacePictureLeavesStripsOfThePanelBackground)

@@ -22,6 +22,8 @@ public:
     int height() const override { return height_; }
     bool grayscale() const { return jpeg_.isGrayscale(); }
     bool progressive() const { return jpeg_.isProgressive(); }
+    // How the decoded raster lays out its pixels (fixed at loading).
+    graphics::PixelFormat pixelFormat() const { return jpeg_.format(); }
     // Decodes on the first call; a failed decode keeps the rows it reached and
     // raises EJPEG once, later draws show those rows.
     void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;

@@ -16,7 +16,7 @@ TEST(Raster, LayoutsStoreTheSameColours)
 {
     for (PixelFormat format : {PixelFormat::Rgb24, PixelFormat::Xrgb32}) {
         Raster r(3, 2, format);
-        EXPECT_EQ(r.stride(), format == PixelFormat::Xrgb32 ? 12u : 9u);
+        EXPECT_EQ(r.stride(), 12u);  // 9 bytes of 24-bit pixels padded to 12
         r.setRgb(2, 1, 0x123456);
         EXPECT_EQ(r.rgbAt(2, 1), 0x123456u);
         EXPECT_EQ(r.rgbAt(0, 0), 0u);
