@@ -13,9 +13,9 @@ namespace tcm::graphics {
 enum class PixelFormat { Rgb24, Xrgb32 };
 
 // The most pixels a picture may have; a header asking for more is refused
-// before anything is allocated. 2^25 pixels are 128 MiB at 32 bits a pixel,
-// eight times the largest shipped chart, and the most a bitmap or JPEG header
-// can make the program allocate for one picture.
+// before anything is allocated. 2^25 pixels are 96 MiB at 24 bits a pixel
+// (128 MiB at 32), eight times the largest shipped chart, and the most a
+// bitmap or JPEG header can make the program allocate for one picture.
 inline constexpr std::uint64_t maxRasterPixels = std::uint64_t{1} << 25;
 
 // A decoded picture: rows top to bottom, each `stride` bytes (a multiple of
