@@ -8,14 +8,14 @@
 // them as about the work measured; the process's CPU time is far steadier and
 // is printed beside it.
 
+#include "graphics/raster.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include "graphics/raster.h"
-
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -68,9 +68,9 @@ private:
 
 // Plain libjpeg: the program's decoder settings and pixel layout, the file in
 // memory, a fresh output buffer: pages newly mapped, as a program's first
-// large calloc gets them. (calloc itself would hand a later round the pages an earlier round
-// freed, already faulted in: glibc raises its mmap threshold to the size of
-// a freed mapping.)
+// large calloc gets them. (calloc itself would hand a later round the pages
+// an earlier round freed, already faulted in: glibc raises its mmap
+// threshold to the size of a freed mapping.)
 inline Sample plainLibjpegDecode(const ByteVector& file, tcm::graphics::PixelFormat format)
 {
     const Stopwatch watch;

@@ -5,7 +5,7 @@
 # label of one line (the floor under any Qt window that shows text), each timed by
 # startup_watch from exec to the moment a fixed patch shows the expected
 # pixels, on a private Xvfb with openbox. The programs take turns, round after
-# round; prints the medians and ranges and two ratios of medians. Never fails
+# round; prints the medians and ranges and the ratios of medians. Never fails
 # on the figures, only when a program cannot be timed.
 #
 # usage: startup_bench.sh VIEWER EMPTY_WINDOW TEXT_WINDOW STARTUP_WATCH CHART_JPEG [ROUNDS]
@@ -74,7 +74,7 @@ runs=(
 times=("" "" "" "") created=("" "" "" "") mapped=("" "" "" "")
 
 for ((round = 1; round <= rounds; round++)); do
-    for i in 0 1 2 3; do
+    for i in "${!names[@]}"; do
         # shellcheck disable=SC2086  # each run is a list of plain words
         read -r ms at_created at_mapped < <("$watch" ${runs[i]} 2>>"$E2E_TMP/startup_watch.log") ||
             { e2e_fail "round $round: ${names[i]} could not be timed"; exit 1; }
@@ -92,7 +92,7 @@ stats() {
 
 echo "start-up, exec to the first pixels on screen, $rounds rounds (median [range], ms):"
 medians=()
-for i in 0 1 2 3; do
+for i in "${!names[@]}"; do
     read -r median low high < <(stats "${times[i]}")
     medians+=("$median")
     printf '  %-16s %7.1f  [%.1f .. %.1f]\n' "${names[i]}" "$median" "$low" "$high"
@@ -106,7 +106,7 @@ awk -v v="${medians[0]}" -v f="${medians[1]}" -v e="${medians[2]}" -v t="${media
 # display), then to the first window mapped, then to the pixels on screen.
 echo "phases (medians, ms): to the first window, to the window mapped, to the pixels"
 bars=()
-for i in 0 1 2 3; do
+for i in "${!names[@]}"; do
     read -r c _ < <(stats "${created[i]}")
     read -r m _ < <(stats "${mapped[i]}")
     bars+=("${names[i]}|$c $m ${medians[i]}")
