@@ -3,7 +3,7 @@
 # Peak resident memory of tcm-viewer after all three views, against a budget
 # measured in the same run: an empty maximised Qt window's peak, plus the
 # three rasters (width x height x 3 bytes each), plus the embedded window
-# description, plus 5 MiB. Both programs run on a private Xvfb with openbox,
+# description, plus 5 MiB. The programs run on a private Xvfb with openbox,
 # taking turns, round after round; prints medians and ranges, the budget and
 # the ratio viewer / budget. Beside them, the floor under any Qt window that
 # shows the article: the same window with nothing but the article's text in a
