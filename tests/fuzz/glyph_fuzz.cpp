@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tcm::bytes::Bytes file = readGlyphValue(value);
         if (file.data() != value.data() + 4 || file.size() != size)
             die("the glyph value's file is not the stored file");
-        glyph = readBitmap(file, PixelFormat::Xrgb32, glyphBitmapLimits);
+        glyph = readBitmap(file, PixelFormat::Rgb24, glyphBitmapLimits);
     } catch (const GraphicError&) {
         return 0;  // refusing a malformed glyph is the expected outcome
     }
