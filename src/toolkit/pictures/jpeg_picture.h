@@ -42,7 +42,8 @@ private:
     // Waits for a decode in the background; its failure, if any.
     std::exception_ptr finishBackgroundDecode();
 
-    // While a decode runs in the background only the worker touches jpeg_.
+    // While a decode runs in the background only the worker changes jpeg_;
+    // what loading set (bytes, header facts, pixel layout) may still be read.
     graphics::JpegImage jpeg_;
     int width_ = 0;
     int height_ = 0;
