@@ -7,6 +7,7 @@
 #include "text/held_text.h"
 #include "toolkit/controls/memo.h"
 #include "toolkit/rules/exceptions.h"
+#include "toolkit/rules/paragraph_breaks.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -204,6 +206,54 @@ TEST_F(MainFormTest, NoScrollBarHoweverLongTheTextAndNoLengthLimit)
         // The text scrolled up to the insertion point, never sideways.
         EXPECT_GT(memo->verticalScrollBar()->value(), 0);
         EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+// A paste joins the paragraph it lands in, with the text before the caret and
+// the text after it (or after the selection it replaces): wherever it lands,
+// no paragraph it makes runs past the limit, and nothing but line breaks is
+// added.
+TEST_F(MainFormTest, APasteIntoALineOfTextMakesNoParagraphPastTheLimitWhereverTheCaretStands)
+{
+    const auto words = [](int length) {
+        QString text;
+        while (text.size() < length)
+            text += QStringLiteral("word ");
+        return text.left(length);
+    };
+    const QString line = words(8'000);
+    const struct {
+        const char* where;
+        int start, end;  // the selection the paste replaces; equal for a caret
+        int pasted;
+    } cases[] = {
+        {"at the start of the line", 0, 0, 5'000},
+        {"in the middle of the line", 4'000, 4'000, 5'000},
+        {"at the end of the line", 8'000, 8'000, 5'000},
+        {"over a selection inside the line", 2'000, 6'000, 9'000},
+    };
+    form->SpeedButton3Click(nullptr);
+    TMemo* memo = form->Memo2;
+    memo->setFocus(Qt::TabFocusReason);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        memo->setPlainText(QStringLiteral("before\n") + line + QStringLiteral("\nafter"));
+        const int lineStart = memo->document()->findBlockByNumber(1).position();
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(lineStart + c.start);
+        cursor.setPosition(lineStart + c.end, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        const QString pasted = words(c.pasted);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+
+        int longest = 0;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+            longest = std::max(longest, b.length() - 1);
+        EXPECT_LE(longest, static_cast<int>(toolkit::pastedParagraphLimit));
+        const QString expected = QStringLiteral("before\n") + line.left(c.start) + pasted + line.mid(c.end) +
+                                 QStringLiteral("\nafter");
+        EXPECT_EQ(memo->toPlainText().remove(u'\n'), QString(expected).remove(u'\n'));
     }
 }
 

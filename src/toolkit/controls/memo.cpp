@@ -122,10 +122,13 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 {
     const QString text = source->hasText() ? source->text() : QString();
     const int start = textCursor().selectionStart();
+    const int end = textCursor().selectionEnd();
+    const QTextBlock last = document()->findBlock(end);
     const auto column = static_cast<std::size_t>(start - document()->findBlock(start).position());
+    const auto after = static_cast<std::size_t>(last.position() + last.length() - 1 - end);
     const std::vector<std::size_t> breaks = pastedParagraphBreaks(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
-        column);
+        column, after);
     if (breaks.empty()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;

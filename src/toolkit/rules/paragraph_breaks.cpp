@@ -21,7 +21,8 @@ bool isLowSurrogate(char16_t c)
 
 }  // namespace
 
-std::vector<std::size_t> pastedParagraphBreaks(std::u16string_view text, std::size_t column, std::size_t limit)
+std::vector<std::size_t> pastedParagraphBreaks(std::u16string_view text, std::size_t column, std::size_t after,
+                                               std::size_t limit)
 {
     std::vector<std::size_t> breaks;
     if (limit < 2)  // a surrogate pair must fit on a line
@@ -49,6 +50,10 @@ std::vector<std::size_t> pastedParagraphBreaks(std::u16string_view text, std::si
         ++length;
         if (isBlank(c))
             afterBlank = i + 1;
+    }
+    if (text.size() > paragraphStart && length + after > limit) {
+        const bool restFits = afterBlank > paragraphStart && text.size() - afterBlank + after <= limit;
+        breaks.push_back(restFits ? afterBlank : text.size());
     }
     return breaks;
 }

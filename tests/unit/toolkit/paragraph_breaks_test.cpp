@@ -8,11 +8,11 @@ namespace tcm::toolkit {
 namespace {
 
 // The pasted text as the box gets it: a line feed at each break.
-std::u16string broken(std::u16string_view text, std::size_t column, std::size_t limit)
+std::u16string broken(std::u16string_view text, std::size_t column, std::size_t after, std::size_t limit)
 {
     std::u16string out;
     std::size_t from = 0;
-    for (std::size_t at : pastedParagraphBreaks(text, column, limit)) {
+    for (std::size_t at : pastedParagraphBreaks(text, column, after, limit)) {
         EXPECT_GE(at, from);
         out.append(text.substr(from, at - from)).push_back(u'\n');
         from = at;
@@ -26,6 +26,7 @@ TEST(PastedParagraphBreaks, NoParagraphRunsPastTheLimit)
         std::u16string_view text;
         std::size_t column;
         std::u16string_view shown;
+        std::size_t after = 0;  // of the paragraph, after the insertion point
     } cases[] = {
         {u"", 0, u""},
         {u"abcde", 0, u"abcde"},                      // exactly the limit
@@ -43,10 +44,19 @@ TEST(PastedParagraphBreaks, NoParagraphRunsPastTheLimit)
         {u"\n", 5, u"\n"},
         {u"abcd\U0001F600", 0, u"abcd\n\U0001F600"},  // a surrogate pair stays whole
         {u"abc\U0001F600", 0, u"abc\U0001F600"},
+        // The text after the insertion point joins the paste's last paragraph.
+        {u"abc", 0, u"abc", 2},                       // exactly the limit
+        {u"ab cd", 0, u"ab \ncd", 2},                 // after the last blank, where the rest fits
+        {u"ab cd", 0, u"ab cd\n", 4},                 // else at the end of the paste
+        {u"abcd", 0, u"abcd\n", 2},
+        {u"xy\nab cd", 4, u"x\ny\nab \ncd", 2},        // first paragraph with the column, last with the rest
+        {u"abc\n", 0, u"abc\n", 9},                   // the text after starts a line anyway
+        {u"", 3, u"", 9},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " at column " + std::to_string(c.column));
-        EXPECT_EQ(broken(c.text, c.column, 5), c.shown);
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " at column " + std::to_string(c.column) + ", " +
+                     std::to_string(c.after) + " after");
+        EXPECT_EQ(broken(c.text, c.column, c.after, 5), c.shown);
     }
 }
 
@@ -55,7 +65,7 @@ TEST(PastedParagraphBreaks, ALongLineOfWordsBreaksOnlyAfterBlanks)
     std::u16string line;
     while (line.size() < 100'000)
         line += u"words ";
-    const std::u16string shown = broken(line, 0, pastedParagraphLimit);
+    const std::u16string shown = broken(line, 0, 0, pastedParagraphLimit);
     std::size_t start = 0;
     for (std::size_t end = shown.find(u'\n'); end != std::u16string::npos; end = shown.find(u'\n', start)) {
         ASSERT_LE(end - start, pastedParagraphLimit);
