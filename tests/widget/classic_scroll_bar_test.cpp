@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tcm::test {
 namespace {
 
@@ -64,6 +67,55 @@ TEST(ClassicScrollBar, DrawsRaisedButtonsAndThumbWhereTheStylePlacesThem)
         EXPECT_EQ(pressed.pixel(arrow.topLeft()), dark) << orientation;
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, arrow.center());
         EXPECT_EQ(bar.grab().toImage().pixel(arrow.topLeft()), highlight) << orientation;
+    }
+}
+
+// Each arrow points the way its button scrolls: its tip, one pixel wide, on
+// the side it points to and its widest line on the other.
+TEST(ClassicScrollBar, EachArrowPointsTheWayItsButtonScrolls)
+{
+    enum Towards { Up, Down, Left, Right };
+    const struct {
+        Qt::Orientation orientation;
+        QStyle::SubControl button;
+        Towards towards;
+    } cases[] = {
+        {Qt::Vertical, QStyle::SC_ScrollBarSubLine, Up},
+        {Qt::Vertical, QStyle::SC_ScrollBarAddLine, Down},
+        {Qt::Horizontal, QStyle::SC_ScrollBarSubLine, Left},
+        {Qt::Horizontal, QStyle::SC_ScrollBarAddLine, Right},
+    };
+    for (const auto& c : cases) {
+        static const char* const names[] = {"up", "down", "left", "right"};
+        SCOPED_TRACE(names[c.towards]);
+        Probe bar(c.orientation, nullptr);
+        bar.resize(c.orientation == Qt::Vertical ? QSize(16, 300) : QSize(300, 16));
+        bar.setRange(0, 1000);
+        bar.setPageStep(300);
+        bar.show();
+        const QImage shot = bar.grab().toImage();
+        const QRgb ink = bar.palette().color(QPalette::ButtonText).rgb();
+        const QRect r = bar.part(c.button);
+
+        // The arrow's width on each line across the way it points, in order
+        // along that way (top to bottom, or left to right).
+        const bool vertical = c.towards == Up || c.towards == Down;
+        std::vector<int> widths;
+        for (int along = 0; along < (vertical ? r.height() : r.width()); ++along) {
+            int width = 0;
+            for (int across = 0; across < (vertical ? r.width() : r.height()); ++across) {
+                const QPoint p = r.topLeft() + (vertical ? QPoint(across, along) : QPoint(along, across));
+                width += shot.pixel(p) == ink;
+            }
+            if (width > 0)
+                widths.push_back(width);
+        }
+        ASSERT_GE(widths.size(), 2u);
+        const bool tipFirst = c.towards == Up || c.towards == Left;
+        EXPECT_EQ(tipFirst ? widths.front() : widths.back(), 1);
+        EXPECT_GT(tipFirst ? widths.back() : widths.front(), 1);
+        EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()) == tipFirst)
+            << "widths along the arrow: " << ::testing::PrintToString(widths);
     }
 }
 
