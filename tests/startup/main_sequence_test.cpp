@@ -4,6 +4,7 @@
 // goes through the error display and the loop goes on.
 
 #include "toolkit/application/application.h"
+#include "toolkit/application/error_report.h"
 #include "toolkit/application/main_sequence.h"
 #include "toolkit/rules/exceptions.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace tcm::test {
 namespace {
@@ -93,6 +95,27 @@ TEST(MainSequence, ErrorsOnceTheLoopRunsAreShownAndTheLoopGoesOn)
     // A toolkit exception: its message under the application's title.
     EXPECT_EQ(shown.text, "another one.");
     EXPECT_NE(shown.caption, "Application Error");
+}
+
+// Before the application object exists there is no box to show the report
+// in (no display, or too little address space for Qt): it goes whole to
+// standard error, where a launcher's log or a terminal keeps it, and nothing
+// goes to standard output.
+TEST(MainSequence, WithoutAnApplicationTheStartUpFailureReportGoesToStandardError)
+{
+    ASSERT_EQ(qApp, nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    try {
+        throw toolkit::EOutOfMemory("Out of memory");
+    } catch (...) {
+        toolkit::reportStartupFailure();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(err.starts_with("Application Error\nException EOutOfMemory in module ")) << err;
+    EXPECT_NE(err.find("Out of memory."), std::string::npos) << err;
 }
 
 }  // namespace
