@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <fstream>
@@ -103,7 +104,8 @@ TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
         EXPECT_EQ(shot.pixel(chart + p) & 0xFFFFFF, reference.decode().rgbAt(p.x(), p.y())) << p.x() << "," << p.y();
 }
 
-// The face picture is on view 3: its pixels are read when it is first drawn.
+// The face picture is on view 3: its pixels are read when it is first drawn,
+// and never again, however often it is painted and scrolled.
 TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
 {
     auto* face = dynamic_cast<toolkit::TBitmap*>(form->Image3->picture());
@@ -111,10 +113,22 @@ TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
     EXPECT_EQ(face->width(), 544);  // from the headers alone
     EXPECT_EQ(face->height(), 477);
     form->grab();
-    EXPECT_FALSE(face->isDecoded());
+    EXPECT_EQ(face->readCount(), 0);
     click(form->SpeedButton3);
     form->grab();
-    EXPECT_TRUE(face->isDecoded());
+    EXPECT_EQ(face->readCount(), 1);
+
+    QScrollBar& bar = form->VertScrollBar().bar();
+    ASSERT_TRUE(form->VertScrollBar().IsScrollBarVisible());
+    for (const auto step : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+                            QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderToMinimum}) {
+        bar.triggerAction(step);
+        form->grab();
+    }
+    click(form->SpeedButton1);
+    click(form->SpeedButton3);
+    form->grab();
+    EXPECT_EQ(face->readCount(), 1);
 }
 
 bool within(bytes::Bytes part, std::span<const std::uint8_t> whole)

@@ -14,9 +14,11 @@ TBitmap::TBitmap(bytes::Bytes file, bytes::Lifetime lifetime)
 // other picture that fails to draw.
 void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
 {
-    if (!decoded_) {
-        decoded_ = true;
-        raster_ = readStoredPicture([this] { return graphics::readBitmap(file_.bytes(), displayPixelFormat); });
+    if (reads_ == 0) {
+        raster_ = readStoredPicture([this] {
+            ++reads_;
+            return graphics::readBitmap(file_.bytes(), displayPixelFormat);
+        });
     }
     drawRaster(painter, raster_, dest, clip);
 }

@@ -18,13 +18,13 @@ public:
     int height() const override { return size_.height; }
     void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;
 
-    // Whether the raster has been read (by the first draw).
-    bool isDecoded() const { return decoded_; }
+    // How many times the raster was read: 0 before the first draw, 1 after.
+    int readCount() const { return reads_; }
 
 private:
     bytes::KeptBytes file_;
     graphics::BitmapSize size_;
-    bool decoded_ = false;
+    int reads_ = 0;
     graphics::Raster raster_;
 };
 
