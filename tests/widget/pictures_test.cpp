@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <thread>
 
 namespace tcm::test {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     EXPECT_EQ(eye.headerReads(), 2);
 }
 
-// Showing the window starts decoding the chart its first frame shows, and
+// Showing the window starts decoding the chart its first frame shows, on a
+// worker thread, and
 // only that one; the first paint then draws the decoded chart.
 TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
 {
@@ -93,6 +95,10 @@ TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
     other.show();  // no event has been handled: nothing is painted yet
     EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);
     EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
+    // Decoded off the GUI thread, with no paint asking for it.
+    const std::thread::id decoder = jpegOf(other.Image1).decodeThread();
+    EXPECT_NE(decoder, std::thread::id()) << "not decoded before the first paint";
+    EXPECT_NE(decoder, std::this_thread::get_id()) << "decoded on the GUI thread";
 
     const QImage shot = other.grab().toImage();
     EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);

@@ -31,6 +31,7 @@ void TJPEGImage::prepareDraw()
         return;
     try {
         backgroundDecode_ = std::async(std::launch::async, [this] {
+            decodeThread_ = std::this_thread::get_id();
             readStoredPicture<EJPEG>([this]() -> const graphics::Raster& { return jpeg_.decode(); });
         });
         ++decodeCount_;
@@ -58,6 +59,13 @@ int TJPEGImage::headerReads()
     return jpeg_.headerReads();
 }
 
+std::thread::id TJPEGImage::decodeThread()
+{
+    if (backgroundDecode_.valid())
+        backgroundDecode_.wait();
+    return decodeThread_;
+}
+
 // Decodes on the first draw only. A decode that fails still draws what it
 // made before the error is raised: the rows it decoded, and black where it
 // made none (rows it never reached, or the whole picture when it failed
@@ -67,6 +75,7 @@ void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
     std::exception_ptr failure = finishBackgroundDecode();
     if (!jpeg_.isDecoded()) {
         ++decodeCount_;
+        decodeThread_ = std::this_thread::get_id();
         try {
             readStoredPicture<EJPEG>([this]() -> const graphics::Raster& { return jpeg_.decode(); });
         } catch (...) {

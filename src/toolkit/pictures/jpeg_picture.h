@@ -4,6 +4,7 @@
 #include "toolkit/pictures/graphic.h"
 
 #include <future>
+#include <thread>
 
 namespace tcm::toolkit {
 
@@ -33,6 +34,9 @@ public:
 
     // How many times the picture was decoded (0 or 1).
     int decodeCount() const { return decodeCount_; }
+    // The thread that decoded the picture, a default id while none has;
+    // waits for a decode in the background.
+    std::thread::id decodeThread();
     // How many times the header was read (1 after loading, 2 after decoding);
     // waits for a decode in the background.
     int headerReads();
@@ -48,6 +52,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int decodeCount_ = 0;
+    std::thread::id decodeThread_;
     std::future<void> backgroundDecode_;
 };
 
