@@ -82,9 +82,9 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     EXPECT_EQ(eye.headerReads(), 2);
 }
 
-// Showing the window starts decoding the chart its first frame shows, on a
-// worker thread, and
-// only that one; the first paint then draws the decoded chart.
+// Showing the window starts decoding the chart its first frame shows, and
+// only that one, on a worker thread; the first paint then draws the decoded
+// chart.
 TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
 {
     ui::TForm1 other;
