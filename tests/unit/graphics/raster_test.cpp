@@ -86,6 +86,12 @@ TEST(RasterMemory, IsZeroAndWritableAndLargeBlocksStartOnAHugePage)
         const bool large = size >= huge;
         if (large) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(m.data()) % huge, 0u) << size;
+            // The block was cut from a mapping a huge page longer; what lies
+            // past its last page went back, so under an address-space limit
+            // each chart costs only its own pages.
+            const std::size_t pages = (size + 4095) / 4096 * 4096;
+            EXPECT_TRUE(isMapped(m.data() + pages - 1)) << size;
+            EXPECT_FALSE(isMapped(m.data() + pages)) << size << ": the unused tail is still mapped";
         }
         if (!large) {
             EXPECT_FALSE(m.hugePagesAdvised()) << size;
