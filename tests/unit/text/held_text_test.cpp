@@ -104,6 +104,37 @@ TEST(HeldToUtf8, GivesBackWhatTheSetCouldHold)
         EXPECT_EQ(heldToUtf8(heldFromUtf16(text, codeset), codeset), utf16ToUtf8(text)) << codeset;
 }
 
+// Converted text may be several times as long as what it came from; long
+// texts of that kind come through whole, however many output chunks they take.
+TEST(HeldText, ConversionsThatGrowTheTextKeepAllOfIt)
+{
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    constexpr int times = 5000;
+    // ½ has no ASCII form; the C library's transliteration (" 1/2 ") is
+    // more than twice its UTF-8.
+    const std::string half = heldFromUtf16(u"\u00BD", kAscii);
+    EXPECT_GT(half.size(), 4u) << half;
+    const struct {
+        const char* name;
+        std::string converted, expected;
+    } cases[] = {
+        {"GBK's two bytes for 面 are three in UTF-8", heldToUtf8(repeated("\xC3\xE6", times), kGbk),
+         repeated("\xE9\x9D\xA2", times)},
+        {"a byte that is no ASCII character shows as U+FFFD, three bytes", heldToUtf8(repeated("\xFF", times), kAscii),
+         repeated(R, times)},
+        {"transliterated", heldFromUtf16(std::u16string(times, u'\u00BD'), kAscii), repeated(half, times)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.converted.size(), c.expected.size()) << c.name;
+        EXPECT_TRUE(c.converted == c.expected) << c.name;
+    }
+}
+
 TEST(AppendHeldLine, EveryLineEndsInCrLf)
 {
     std::string held;
