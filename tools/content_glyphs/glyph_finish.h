@@ -14,8 +14,9 @@ namespace tcm::tools {
 // background and the rest of the grey bottom line stay opaque.
 void finishHand(QImage& image);
 
-// The eye: a 274-pixel patch of FFFEFF in the bright bottom-left corner;
-// pure white elsewhere stays as drawn, and opaque.
+// The eye: FFFEFF in 274 pixels that round off the picture's four corners
+// (68 or 69 each), so the button face shows there; pure white elsewhere
+// stays as drawn, and opaque.
 void finishEye(QImage& image);
 
 // The face: the render becomes a scanned sheet whose paper varies around
