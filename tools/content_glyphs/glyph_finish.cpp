@@ -67,9 +67,10 @@ void finishHand(QImage& image)
     const int bottom = image.height() - 1;
     for (int x = 0; x < 38; ++x)
         setRgb(image, x, bottom, kHandKey);
-    // The tip of the middle finger, drawn into the third row.
-    setRgb(image, 55, 2, kHandKey);
-    setRgb(image, 56, 2, kHandKey);
+    // One pixel at each side edge of the third row, beside the card's top
+    // corners, away from the drawing.
+    setRgb(image, 0, 2, kHandKey);
+    setRgb(image, image.width() - 1, 2, kHandKey);
 }
 
 void finishEye(QImage& image)

@@ -10,8 +10,7 @@ namespace tcm::tools {
 // pixel the renderer happened to give that colour to a neighbouring one.
 
 // The hand: transparent grey 9B9B9B at the left 38 pixels of the bottom row
-// and at two pixels on top of the middle finger (third row); the white
-// background and the rest of the grey bottom line stay opaque.
+// and at both ends of the third row; the white background stays opaque.
 void finishHand(QImage& image);
 
 // The eye: FFFEFF in 274 pixels that round off the picture's four corners

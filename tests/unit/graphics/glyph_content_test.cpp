@@ -106,7 +106,7 @@ std::vector<int> transparentPerRow(const PixelMask& m)
     return rows;
 }
 
-TEST(ShippedGlyphs, HandShowsItsWhiteBackgroundAndHidesOnlyItsGreyMarks)
+TEST(ShippedGlyphs, HandIsAWhiteCardShowingTheFaceOnlyAtItsBottomLeftAndThirdRowEnds)
 {
     const Raster hand = readBitmap(readGlyph("hand.bmp"), PixelFormat::Xrgb32);
     const PixelMask mask = glyphMask(hand);
@@ -117,6 +117,9 @@ TEST(ShippedGlyphs, HandShowsItsWhiteBackgroundAndHidesOnlyItsGreyMarks)
     }
     for (int x = 0; x < 38; ++x)
         EXPECT_TRUE(mask.transparent(x, 111)) << x;
+    // The third row's two are its ends, at the card's edges, not in the drawing.
+    EXPECT_TRUE(mask.transparent(0, 2));
+    EXPECT_TRUE(mask.transparent(101, 2));
     // The top-left pixel is white, and white stays opaque.
     EXPECT_EQ(hand.rgbAt(0, 0), 0xFFFFFFu);
     EXPECT_FALSE(mask.transparent(0, 0));
