@@ -117,7 +117,7 @@ TEST(ShippedGlyphs, HandIsAWhiteCardShowingTheFaceOnlyAtItsBottomLeftAndThirdRow
     }
     for (int x = 0; x < 38; ++x)
         EXPECT_TRUE(mask.transparent(x, 111)) << x;
-    // The third row's two are its ends, at the card's edges, not in the drawing.
+    // The third row's two are its end pixels, at the card's edges, clear of the drawing.
     EXPECT_TRUE(mask.transparent(0, 2));
     EXPECT_TRUE(mask.transparent(101, 2));
     // The top-left pixel is white, and white stays opaque.
