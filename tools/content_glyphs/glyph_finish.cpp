@@ -67,29 +67,46 @@ void finishHand(QImage& image)
     const int bottom = image.height() - 1;
     for (int x = 0; x < 38; ++x)
         setRgb(image, x, bottom, kHandKey);
-    // The tip of the middle finger, drawn into the third row.
-    setRgb(image, 55, 2, kHandKey);
-    setRgb(image, 56, 2, kHandKey);
+    // One pixel at each side edge of the third row, beside the card's top
+    // corners, away from the drawing.
+    setRgb(image, 0, 2, kHandKey);
+    setRgb(image, image.width() - 1, 2, kHandKey);
 }
 
 void finishEye(QImage& image)
 {
     avoid(image, kEyeKey, 0xFFFDFF);
-    // The pixels nearest the bottom-left corner, the centre of the glare,
-    // ties broken by row and column so the patch is the same on every run.
-    struct Near {
-        int distance, x, y;
+    // Each corner is rounded off by a circle of radius 18 touching both
+    // edges: the pixels outside it, farthest first, 69 in each bottom corner
+    // and 68 in each top one (the top corners leave out the last of a tied
+    // pair). u counts from the side edge, v from the top or bottom edge;
+    // distances are doubled so they stay whole numbers.
+    constexpr int kRadius = 18;
+    struct Outside {
+        int distance, u, v;
     };
-    std::vector<Near> near;
-    const int bottom = image.height() - 1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            near.push_back({x * x + (bottom - y) * (bottom - y), x, y});
-    std::ranges::sort(near, [](const Near& a, const Near& b) {
-        return std::tie(a.distance, a.y, a.x) < std::tie(b.distance, b.y, b.x);
+    std::vector<Outside> outside;
+    for (int v = 0; v < kRadius; ++v) {
+        for (int u = 0; u < kRadius; ++u) {
+            const int du = 2 * kRadius - 2 * u - 1;
+            const int dv = 2 * kRadius - 2 * v - 1;
+            outside.push_back({du * du + dv * dv, u, v});
+        }
+    }
+    std::ranges::sort(outside, [](const Outside& a, const Outside& b) {
+        return std::tie(b.distance, a.v, a.u) < std::tie(a.distance, b.v, b.u);
     });
-    for (int i = 0; i < 274; ++i)
-        setRgb(image, near[static_cast<std::size_t>(i)].x, near[static_cast<std::size_t>(i)].y, kEyeKey);
+    const struct {
+        bool right, bottom;
+        int pixels;
+    } corners[] = {{false, false, 68}, {true, false, 68}, {false, true, 69}, {true, true, 69}};
+    for (const auto& corner : corners) {
+        for (int i = 0; i < corner.pixels; ++i) {
+            const Outside& p = outside[static_cast<std::size_t>(i)];
+            setRgb(image, corner.right ? image.width() - 1 - p.u : p.u, corner.bottom ? image.height() - 1 - p.v : p.v,
+                   kEyeKey);
+        }
+    }
 }
 
 void finishFace(QImage& image)

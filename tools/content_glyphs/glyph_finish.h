@@ -10,12 +10,12 @@ namespace tcm::tools {
 // pixel the renderer happened to give that colour to a neighbouring one.
 
 // The hand: transparent grey 9B9B9B at the left 38 pixels of the bottom row
-// and at two pixels on top of the middle finger (third row); the white
-// background and the rest of the grey bottom line stay opaque.
+// and at both ends of the third row; the white background stays opaque.
 void finishHand(QImage& image);
 
-// The eye: a 274-pixel patch of FFFEFF in the bright bottom-left corner;
-// pure white elsewhere stays as drawn, and opaque.
+// The eye: FFFEFF in 274 pixels that round off the picture's four corners
+// (68 or 69 each), so the button face shows there; pure white elsewhere
+// stays as drawn, and opaque.
 void finishEye(QImage& image);
 
 // The face: the render becomes a scanned sheet whose paper varies around

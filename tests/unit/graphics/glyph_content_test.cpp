@@ -106,7 +106,7 @@ std::vector<int> transparentPerRow(const PixelMask& m)
     return rows;
 }
 
-TEST(ShippedGlyphs, HandShowsItsWhiteBackgroundAndHidesOnlyItsGreyMarks)
+TEST(ShippedGlyphs, HandIsAWhiteCardShowingTheFaceOnlyAtItsBottomLeftAndThirdRowEnds)
 {
     const Raster hand = readBitmap(readGlyph("hand.bmp"), PixelFormat::Xrgb32);
     const PixelMask mask = glyphMask(hand);
@@ -117,6 +117,9 @@ TEST(ShippedGlyphs, HandShowsItsWhiteBackgroundAndHidesOnlyItsGreyMarks)
     }
     for (int x = 0; x < 38; ++x)
         EXPECT_TRUE(mask.transparent(x, 111)) << x;
+    // The third row's two are its end pixels, at the card's edges, clear of the drawing.
+    EXPECT_TRUE(mask.transparent(0, 2));
+    EXPECT_TRUE(mask.transparent(101, 2));
     // The top-left pixel is white, and white stays opaque.
     EXPECT_EQ(hand.rgbAt(0, 0), 0xFFFFFFu);
     EXPECT_FALSE(mask.transparent(0, 0));
@@ -157,6 +160,64 @@ TEST(ShippedGlyphs, EyeKeepsPureWhiteOpaque)
     }
     EXPECT_GT(white, 0);
     EXPECT_TRUE(mask.transparent(0, 91));
+}
+
+// The eye's transparent pixels round off its four corners alike, and lie
+// nowhere else: in each corner they form a staircase that starts at the
+// corner pixel, fits within 18 pixels of both edges, and has the same shape
+// as in the other corners give or take one pixel.
+TEST(ShippedGlyphs, EyeShowsTheFaceOnlyAtItsFourEvenlyRoundedCorners)
+{
+    const Raster eye = readBitmap(readGlyph("eye.bmp"), PixelFormat::Xrgb32);
+    const PixelMask mask = glyphMask(eye);
+    const int w = eye.width();
+    const int h = eye.height();
+    // A corner's pixel (u, v): u columns from its side edge, v rows from its top or bottom edge.
+    struct Corner {
+        const char* name;
+        bool right, bottom;
+    };
+    const Corner corners[] = {{"top left", false, false}, {"top right", true, false},
+                              {"bottom left", false, true}, {"bottom right", true, true}};
+    auto transparentAt = [&](const Corner& c, int u, int v) {
+        return mask.transparent(c.right ? w - 1 - u : u, c.bottom ? h - 1 - v : v);
+    };
+    std::vector<std::vector<bool>> shapes;
+    std::size_t inCorners = 0;
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> shape;
+        int count = 0;
+        for (int v = 0; v < 18; ++v) {
+            for (int u = 0; u < 18; ++u) {
+                const bool t = transparentAt(c, u, v);
+                shape.push_back(t);
+                count += t;
+                if (t && u > 0) {
+                    EXPECT_TRUE(transparentAt(c, u - 1, v)) << u << "," << v;
+                }
+                if (t && v > 0) {
+                    EXPECT_TRUE(transparentAt(c, u, v - 1)) << u << "," << v;
+                }
+            }
+        }
+        EXPECT_GE(count, 68);
+        EXPECT_LE(count, 69);
+        // Rounded, not cut straight: the corner reaches further along the
+        // edges than along the diagonal.
+        EXPECT_TRUE(transparentAt(c, 12, 0));
+        EXPECT_TRUE(transparentAt(c, 0, 12));
+        EXPECT_FALSE(transparentAt(c, 6, 6));
+        inCorners += static_cast<std::size_t>(count);
+        shapes.push_back(shape);
+    }
+    EXPECT_EQ(inCorners, mask.transparentCount()) << "transparent pixels outside the corners";
+    for (std::size_t i = 1; i < shapes.size(); ++i) {
+        int differ = 0;
+        for (std::size_t k = 0; k < shapes[0].size(); ++k)
+            differ += shapes[i][k] != shapes[0][k];
+        EXPECT_LE(differ, 1) << corners[i].name << " against " << corners[0].name;
+    }
 }
 
 TEST(ShippedGlyphs, FaceIsTransparentAlongItsEdgesAndInSinglePixels)
