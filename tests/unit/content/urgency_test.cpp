@@ -1,0 +1,173 @@
+// When the content tells a reader to see a doctor, every place that names the
+// same sign says the same thing: the shared rule for jaundice in the two
+// charts and the article, and on the eye chart the cards and the warning strip
+// that repeats them. Texts are read from the sources as a reader meets them:
+// the lines of one group (a card, the strip, a whole chart) run together,
+// Chinese without a break and English with a space, so a sentence broken over
+// lines is found whole.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kJaundiceChinese = u"新见白睛或皮肤发黄，当天就医；伴发热、神志异常或腹痛，立即就医"_s;
+const QString kJaundiceEnglish =
+    u"new yellow eye whites or skin: see a doctor the same day; with fever, confusion, drowsiness or belly pain: at once"_s;
+
+// Chinese characters and punctuation, full-width forms included.
+bool isCjk(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+// Adds one line of text to what has been read so far.
+void append(QString& into, QString line)
+{
+    line = line.simplified();
+    if (line.isEmpty())
+        return;
+    if (!into.isEmpty() && !isCjk(into.back()) && !isCjk(line.front()))
+        into += u' ';
+    into += line;
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(QStringLiteral(TCM_CONTENT_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot open " << file.fileName().toStdString();
+    return file.readAll();
+}
+
+// The text of an SVG: the whole of it under "", and each group with an id
+// under that id. A <text> (with its tspans) is one line.
+std::map<QString, QString> svgTexts(const QByteArray& svg)
+{
+    std::map<QString, QString> out;
+    std::vector<QString> ids{QString()};
+    QString line;
+    int inText = 0;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString id = xml.attributes().value("id"_L1).toString();
+            ids.push_back(id.isEmpty() ? ids.back() : id);
+            if (xml.name() == u"text")
+                ++inText;
+        } else if (xml.isEndElement()) {
+            if (xml.name() == u"text" && --inText == 0) {
+                append(out[QString()], line);
+                if (!ids.back().isEmpty())
+                    append(out[ids.back()], line);
+                line.clear();
+            }
+            ids.pop_back();
+        } else if (xml.isCharacters() && inText > 0) {
+            line += xml.text();
+        }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << "SVG does not parse: " << xml.errorString().toStdString();
+    return out;
+}
+
+bool carries(const QString& text, const QString& phrase) { return text.contains(phrase, Qt::CaseInsensitive); }
+
+// The fixture shows the reader joining what a source breaks over lines and
+// groups, and keeping groups apart.
+TEST(UrgencyWording, ReaderJoinsBrokenLinesOfAGroup)
+{
+    const auto texts = svgTexts(R"(<svg xmlns="http://www.w3.org/2000/svg">
+        <g id="card"><text>新见白睛或皮肤发黄，</text><text><tspan>当天</tspan>就医</text>
+          <text>New yellow eye</text><text>whites</text></g>
+        <g id="other"><text>at once</text></g></svg>)");
+    EXPECT_EQ(texts.at(u"card"_s), u"新见白睛或皮肤发黄，当天就医New yellow eye whites"_s);
+    EXPECT_EQ(texts.at(u"other"_s), u"at once"_s);
+    EXPECT_EQ(texts.at(QString()), u"新见白睛或皮肤发黄，当天就医New yellow eye whites at once"_s);
+}
+
+// Wherever the content speaks of yellow eyes or jaundice it gives the shared
+// rule whole, both tiers, in Chinese and (on the pictures) in English.
+TEST(UrgencyWording, JaundiceRuleIsTheSharedOneWhereverJaundiceComesUp)
+{
+    QString article;
+    for (const QString& line : QString::fromUtf8(readFile(u"texts/article.txt"_s)).split(u'\n'))
+        article += line.trimmed();
+    struct Source {
+        QString name;
+        QString text;
+        bool english;
+    };
+    const Source sources[] = {
+        {u"pictures/hand-chart.svg"_s, svgTexts(readFile(u"pictures/hand-chart.svg"_s))[QString()], true},
+        {u"pictures/eye-chart.svg"_s, svgTexts(readFile(u"pictures/eye-chart.svg"_s))[QString()], true},
+        {u"pictures/face-zones.svg"_s, svgTexts(readFile(u"pictures/face-zones.svg"_s))[QString()], true},
+        {u"texts/article.txt"_s, article, false},
+    };
+    for (const Source& s : sources) {
+        ASSERT_FALSE(s.text.isEmpty()) << s.name.toStdString();
+        if (!s.text.contains(u"黄疸"_s) && !s.text.contains(u"白睛发黄"_s) && !carries(s.text, u"jaundice"_s))
+            continue;
+        EXPECT_TRUE(s.text.contains(kJaundiceChinese)) << s.name.toStdString();
+        if (s.english) {
+            EXPECT_TRUE(carries(s.text, kJaundiceEnglish)) << s.name.toStdString();
+        }
+    }
+}
+
+// On the eye chart a sign that needs a doctor reads the same on its card and
+// in the warning strip: one urgency per sign.
+TEST(UrgencyWording, EyeChartCardsAndWarningStripAgree)
+{
+    const auto texts = svgTexts(readFile(u"pictures/eye-chart.svg"_s));
+    const QString pupilsChinese = u"瞳孔突然变大或变小、两侧不等大，或伴嗜睡、神志异常、头痛、呕吐、疑似中毒"_s;
+    const QString pupilsEnglish = u"a sudden change of pupil size, unequal pupils, or a change with drowsiness, confusion, "
+                                  u"headache, vomiting or suspected poisoning"_s;
+    const QString emergency = u"立即拨打120或急诊"_s;
+    const QString emergencyEnglish = u"call 120 or go to the emergency department at once"_s;
+    struct Case {
+        QString phrase;
+        std::vector<QString> groups;
+    };
+    const Case cases[] = {
+        {kJaundiceChinese, {u"sign-yellow-white-of-the-eye"_s, u"warning-signs"_s}},
+        {kJaundiceEnglish, {u"sign-yellow-white-of-the-eye"_s, u"warning-signs"_s}},
+        {pupilsChinese + u"："_s + emergency, {u"sign-dilated-pupils"_s, u"sign-constricted-pupils"_s}},
+        {pupilsEnglish + u": "_s + emergencyEnglish, {u"sign-dilated-pupils"_s, u"sign-constricted-pupils"_s}},
+        {emergency + u"："_s + pupilsChinese, {u"warning-signs"_s}},
+        {emergencyEnglish + u": "_s + pupilsEnglish, {u"warning-signs"_s}},
+        {u"黑睛混浊伴眼痛、眼红或视物模糊：立即看眼科"_s, {u"sign-film-on-the-black-of-the-eye"_s}},
+        {u"立即看眼科：眼红伴眼痛或视物模糊；黑睛混浊伴眼痛、眼红或视物模糊"_s, {u"warning-signs"_s}},
+    };
+    for (const Case& c : cases)
+        for (const QString& group : c.groups) {
+            ASSERT_TRUE(texts.count(group)) << "no group " << group.toStdString();
+            EXPECT_TRUE(carries(texts.at(group), c.phrase))
+                << group.toStdString() << " lacks \"" << c.phrase.toStdString() << "\"";
+        }
+}
+
+// Each of the five wheels has at least one sign card, marked with its badge.
+TEST(UrgencyWording, EyeChartHasASignCardForEveryWheel)
+{
+    const auto texts = svgTexts(readFile(u"pictures/eye-chart.svg"_s));
+    for (const QString& badge : {u"1 肉轮"_s, u"2 血轮"_s, u"3 气轮"_s, u"4 风轮"_s, u"5 水轮"_s}) {
+        bool found = false;
+        for (const auto& [id, text] : texts)
+            found = found || (id.startsWith(u"sign-"_s) && text.contains(badge));
+        EXPECT_TRUE(found) << "no sign card for " << badge.toStdString();
+    }
+}
+
+}  // namespace
