@@ -1,8 +1,8 @@
 // The face-zone picture as the generator renders it: every label on the face
 // stands on one colour, the fill of its zone (or the paper, for the unnumbered
-// 阙上 inside its dashed edge and for the 9 膀胱 labels beside their small
-// fills), so it lies inside its zone and touches no line of the drawing:
-// outline, eyes, brows, nose, mouth, a dashed edge or a leader.
+// 阙上 inside its dashed edge and for the 9 膀胱 labels that point with a
+// leader at their small fills), so it lies inside its zone and touches no line
+// of the drawing: outline, eyes, brows, nose, mouth, a dashed edge or a leader.
 
 #include "svg_render.h"
 
