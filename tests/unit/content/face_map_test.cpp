@@ -77,12 +77,11 @@ struct Label {
     QString name;
 };
 
-// "5 胸乳 Chest and breast" -> {5, "胸乳"}; "胆" -> {0, "胆"}; "8 肾† Kidney" ->
-// {8, "肾"}. The name is the first run of non-Latin characters after the number;
-// a mark of where the zone comes from (*, †) ends it.
+// "5 胸乳 Chest and breast" -> {5, "胸乳"}; "胆" -> {0, "胆"}. The name is the
+// first run of ideographs after the number; a mark after it is not part of it.
 Label parseLabel(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(u"^(\\d*)\\s*([^\\x{0000}-\\x{007F}\\x{2020}\\s]+)"));
+    static const QRegularExpression form(QStringLiteral(u"^(\\d*)\\s*([\\x{4E00}-\\x{9FFF}]+)"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return {};
@@ -103,34 +102,6 @@ protected:
     QStringList zones_;
     QString svg_;
 };
-
-TEST_F(FaceMapTest, LegendNumbersAndNamesTheArticleZonesInOrder)
-{
-    const QStringList entries = textsInGroup(svg_, QStringLiteral("legend"));
-    QStringList names;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const Label label = parseLabel(entries[i]);
-        EXPECT_EQ(label.number, i + 1) << entries[i].toStdString();
-        names << label.name;
-    }
-    EXPECT_EQ(names, zones_) << "legend: " << show(entries);
-}
-
-TEST_F(FaceMapTest, FaceLabelsEveryZoneAndNumbersNoneWrongly)
-{
-    const QStringList labels = textsInGroup(svg_, QStringLiteral("zones"));
-    QStringList named;
-    for (const QString& text : labels) {
-        const Label label = parseLabel(text);
-        named << label.name;
-        if (label.number != 0) {
-            ASSERT_LE(label.number, zones_.size()) << text.toStdString();
-            EXPECT_EQ(label.name, zones_[label.number - 1]) << "face label " << text.toStdString();
-        }
-    }
-    for (const QString& zone : zones_)
-        EXPECT_TRUE(named.contains(zone)) << zone.toStdString() << " is not labelled on the face: " << show(labels);
-}
 
 // Chinese text names its font, on itself or on an element around it: left to
 // the renderer it is drawn in whatever fallback the machine finds first, and a
@@ -168,6 +139,34 @@ TEST_F(FaceMapTest, ChineseIsSetInTheCjkFontAndEverythingElseInDejaVuSans)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << show(wrong);
+}
+
+TEST_F(FaceMapTest, LegendNumbersAndNamesTheArticleZonesInOrder)
+{
+    const QStringList entries = textsInGroup(svg_, QStringLiteral("legend"));
+    QStringList names;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Label label = parseLabel(entries[i]);
+        EXPECT_EQ(label.number, i + 1) << entries[i].toStdString();
+        names << label.name;
+    }
+    EXPECT_EQ(names, zones_) << "legend: " << show(entries);
+}
+
+TEST_F(FaceMapTest, FaceLabelsEveryZoneAndNumbersNoneWrongly)
+{
+    const QStringList labels = textsInGroup(svg_, QStringLiteral("zones"));
+    QStringList named;
+    for (const QString& text : labels) {
+        const Label label = parseLabel(text);
+        named << label.name;
+        if (label.number != 0) {
+            ASSERT_LE(label.number, zones_.size()) << text.toStdString();
+            EXPECT_EQ(label.name, zones_[label.number - 1]) << "face label " << text.toStdString();
+        }
+    }
+    for (const QString& zone : zones_)
+        EXPECT_TRUE(named.contains(zone)) << zone.toStdString() << " is not labelled on the face: " << show(labels);
 }
 
 }  // namespace
