@@ -78,10 +78,10 @@ struct Label {
 };
 
 // "5 胸乳 Chest and breast" -> {5, "胸乳"}; "胆" -> {0, "胆"}. The name is the
-// first run of non-Latin characters after the number.
+// first run of ideographs after the number; a mark after it is not part of it.
 Label parseLabel(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(u"^(\\d*)\\s*([^\\x{0000}-\\x{007F}\\s]+)"));
+    static const QRegularExpression form(QStringLiteral(u"^(\\d*)\\s*([\\x{4E00}-\\x{9FFF}]+)"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return {};
@@ -102,6 +102,44 @@ protected:
     QStringList zones_;
     QString svg_;
 };
+
+// Chinese text names its font, on itself or on an element around it: left to
+// the renderer it is drawn in whatever fallback the machine finds first, and a
+// Latin font set around it (as on the legend) says nothing about it. Digits,
+// letters and marks are DejaVu Sans, so they never come from the CJK font.
+TEST_F(FaceMapTest, ChineseIsSetInTheCjkFontAndEverythingElseInDejaVuSans)
+{
+    const QString cjkFont = QStringLiteral("WenQuanYi Micro Hei");
+    const QString latinFont = QStringLiteral("DejaVu Sans");
+    static const QRegularExpression cjk(QStringLiteral(u"[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    static const QRegularExpression latin(QStringLiteral(u"[\\x{0021}-\\x{024F}\\x{2000}-\\x{206F}]"));
+
+    QXmlStreamReader xml(svg_);
+    QStringList families{QString()}; // the font family in force at each open element
+    int insideText = 0;
+    QStringList wrong;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto family = xml.attributes().value(QStringLiteral("font-family"));
+            families << (family.isEmpty() ? families.last() : family.toString());
+            if (insideText > 0 || xml.name() == u"text")
+                ++insideText; // text and the spans in it
+        } else if (xml.isEndElement()) {
+            families.removeLast();
+            if (insideText > 0)
+                --insideText;
+        } else if (xml.isCharacters() && insideText > 0 && !xml.isWhitespace()) {
+            const QString run = xml.text().toString();
+            const QString& family = families.last();
+            const bool chinese = run.contains(cjk);
+            if ((chinese && (family != cjkFont || run.contains(latin))) || (!chinese && family != latinFont))
+                wrong << QStringLiteral("line %1: \"%2\" in \"%3\"").arg(xml.lineNumber()).arg(run, family);
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << show(wrong);
+}
 
 TEST_F(FaceMapTest, LegendNumbersAndNamesTheArticleZonesInOrder)
 {
