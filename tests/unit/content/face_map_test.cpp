@@ -1,8 +1,9 @@
 // The face-zone picture (content/pictures/face-zones.svg) and the face-reading
 // article (content/texts/article.txt) must describe one face map: the legend
-// names the article's numbered zones in the article's order, and each zone is
-// labelled on the face with its name and, where a number stands beside it,
-// the article's number for it.
+// names the article's numbered zones in the article's order, marking those the
+// article calls modern additions or later practice, and each zone is labelled
+// on the face with its name and, where a number stands beside it, the
+// article's number for it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +72,37 @@ QStringList textsInGroup(const QString& svg, const QString& groupId)
     if (xml.hasError())
         throw std::runtime_error("face-zones.svg: " + xml.errorString().toStdString());
     return texts;
+}
+
+// Where each zone of the article comes from, as the article itself says in
+// the zone's placement sentence (its text up to the first 。): "今人补充" for a
+// modern addition, "后世经验" for later practice, empty for the classical map.
+QStringList articleProvenance(const QString& article)
+{
+    static const QRegularExpression heading(QStringLiteral(u"^\u3000\u3000\\d+\u3001\\S+?[:\uFF1A]\\s*$"));
+    static const QRegularExpression appendix(QStringLiteral(u"^\u3000\u3000\\S\uFF1A\\s*$"));
+    QStringList texts;
+    bool inZone = false;
+    for (const QString& line : article.split(u'\n')) {
+        if (heading.match(line).hasMatch()) {
+            texts << QString();
+            inZone = true;
+        } else if (appendix.match(line).hasMatch()) {
+            inZone = false;
+        } else if (inZone) {
+            texts.last() += line.trimmed();
+        }
+    }
+    QStringList provenance;
+    for (const QString& text : texts) {
+        const QString placement = text.left(text.indexOf(u'\u3002'));
+        const bool modern = placement.contains(u"今人补充");
+        const bool later = placement.contains(u"后世经验");
+        if (modern && later)
+            throw std::runtime_error("a placement sentence calls its zone both modern and later: " + placement.toStdString());
+        provenance << (modern ? QStringLiteral("今人补充") : later ? QStringLiteral("后世经验") : QString());
+    }
+    return provenance;
 }
 
 struct Label {
@@ -167,6 +200,38 @@ TEST_F(FaceMapTest, FaceLabelsEveryZoneAndNumbersNoneWrongly)
     }
     for (const QString& zone : zones_)
         EXPECT_TRUE(named.contains(zone)) << zone.toStdString() << " is not labelled on the face: " << show(labels);
+}
+
+// The legend marks each zone the article calls a modern addition or later
+// practice, and only those, with the mark its notes explain by the article's
+// own term.
+TEST_F(FaceMapTest, LegendMarksEachZoneAsTheArticleLabelsIt)
+{
+    const QStringList provenance = articleProvenance(readContent(QStringLiteral("texts/article.txt")));
+    ASSERT_EQ(provenance.size(), zones_.size());
+
+    // "* 今人补充 Modern addition": a note opens with its mark.
+    std::map<QChar, QString> meaning;
+    for (const QString& note : textsInGroup(svg_, QStringLiteral("legend-notes"))) {
+        const QChar mark = note.front();
+        if (mark.isLetterOrNumber())
+            continue;
+        for (const QString& term : {QStringLiteral("今人补充"), QStringLiteral("后世经验")})
+            if (note.contains(term))
+                meaning[mark] = term;
+        EXPECT_TRUE(meaning.contains(mark)) << "a note explains its mark by neither term: " << note.toStdString();
+    }
+
+    const QStringList entries = textsInGroup(svg_, QStringLiteral("legend"));
+    ASSERT_EQ(entries.size(), zones_.size()) << show(entries);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QString marked;
+        for (const auto& [mark, term] : meaning)
+            if (entries[i].contains(mark))
+                marked += term;
+        EXPECT_EQ(marked.toStdString(), provenance[i].toStdString())
+            << "zone " << i + 1 << ", legend \"" << entries[i].toStdString() << '"';
+    }
 }
 
 }  // namespace
