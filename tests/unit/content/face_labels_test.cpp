@@ -1,16 +1,23 @@
 // The face-zone picture as the generator renders it: every label on the face
 // stands on one colour, the fill of its zone (or the paper, for the unnumbered
-// 阙上 inside its dashed edge and for the 9 膀胱 labels that point with a
-// leader at their small fills), so it lies inside its zone and touches no line
-// of the drawing: outline, eyes, brows, nose, mouth, a dashed edge or a leader.
+// 阙上 inside its dashed edge and for the labels of zones too small to hold
+// one, 9 膀胱 and 11 胃, which point with a leader at their fills), so it lies
+// inside its zone and touches no line of the drawing: outline, eyes, brows,
+// nose, mouth, a dashed edge or a leader. And a numbered label names the zone
+// it stands on or points at: that zone's fill is the colour of its swatch in
+// the legend.
 
 #include "svg_render.h"
 
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,8 +57,33 @@ QString withOnlyText(const QString& svg, const std::vector<Span>& texts, int kee
     return out + svg.mid(at);
 }
 
+// A label on the face as rendered: its text, the number before its name (0
+// for none), where its ink lies and the colours of the drawing under the ink
+// and one pixel around it.
+struct LabelInk {
+    std::string text;
+    int number = 0;
+    QRect ink;
+    std::set<QRgb> under;
+};
+
+std::string show(const std::set<QRgb>& colours)
+{
+    QStringList names;
+    for (const QRgb c : colours)
+        names << QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+    return names.join(u' ').toStdString();
+}
+
 class FaceLabelsTest : public testing::Test {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        svg_ = readSource();
+        ASSERT_FALSE(svg_.isEmpty());
+    }
+
     QImage render(const QString& svg)
     {
         const QString path = dir_.filePath(QStringLiteral("face.svg"));
@@ -62,62 +94,136 @@ protected:
         return tcm::tools::renderSvg(path.toStdString(), kWidth, kHeight);
     }
 
+    // Renders the drawing without any text into drawing_, then each label of
+    // the face alone over it to find its ink.
+    std::vector<LabelInk> labelsOnFace()
+    {
+        static const QRegularExpression textElement(QStringLiteral("<text\\b.*?</text>"),
+                                                    QRegularExpression::DotMatchesEverythingOption);
+        const qsizetype groupStart = svg_.indexOf(QStringLiteral("<g id=\"zones\""));
+        const qsizetype groupEnd = svg_.indexOf(QStringLiteral("</g>"), groupStart);
+        if (groupStart < 0)
+            return {};
+        std::vector<Span> texts;
+        std::vector<int> labels; // indexes into texts of the labels on the face
+        for (auto it = textElement.globalMatch(svg_); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() > groupStart && m.capturedEnd() < groupEnd)
+                labels.push_back(static_cast<int>(texts.size()));
+            texts.push_back({m.capturedStart(), m.capturedEnd()});
+        }
+
+        drawing_ = render(withOnlyText(svg_, texts, -1));
+        if (drawing_.size() != QSize(kWidth, kHeight))
+            return {};
+        std::vector<LabelInk> found;
+        for (const int index : labels) {
+            static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+            const QString text = svg_.mid(texts[index].start, texts[index].end - texts[index].start)
+                                     .remove(tag).simplified();
+            LabelInk label{text.toStdString(), text.section(u' ', 0, 0).toInt(), {}, {}};
+            const QImage alone = render(withOnlyText(svg_, texts, index));
+            if (alone.size() != drawing_.size())
+                return {};
+
+            // The label's ink: where it changed the drawing.
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    if (alone.pixel(x, y) == drawing_.pixel(x, y))
+                        continue;
+                    label.ink |= QRect(x, y, 1, 1);
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (drawing_.rect().contains(x + dx, y + dy))
+                                label.under.insert(drawing_.pixel(x + dx, y + dy) | 0xFF000000u);
+                }
+            found.push_back(label);
+        }
+        return found;
+    }
+
     QTemporaryDir dir_;
+    QString svg_;
+    QImage drawing_; // the picture without its texts, once labelsOnFace() has run
 };
 
 TEST_F(FaceLabelsTest, EveryFaceLabelStandsOnOneColourAndTouchesNoLine)
 {
-    ASSERT_TRUE(dir_.isValid());
-    const QString svg = readSource();
-    ASSERT_FALSE(svg.isEmpty());
-
-    static const QRegularExpression textElement(QStringLiteral("<text\\b.*?</text>"),
-                                                QRegularExpression::DotMatchesEverythingOption);
-    const qsizetype groupStart = svg.indexOf(QStringLiteral("<g id=\"zones\""));
-    const qsizetype groupEnd = svg.indexOf(QStringLiteral("</g>"), groupStart);
-    ASSERT_GE(groupStart, 0);
-    std::vector<Span> texts;
-    std::vector<int> labels; // indexes into texts of the labels on the face
-    for (auto it = textElement.globalMatch(svg); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedStart() > groupStart && m.capturedEnd() < groupEnd)
-            labels.push_back(static_cast<int>(texts.size()));
-        texts.push_back({m.capturedStart(), m.capturedEnd()});
-    }
+    const std::vector<LabelInk> labels = labelsOnFace();
     ASSERT_FALSE(labels.empty());
+    for (const LabelInk& label : labels) {
+        EXPECT_FALSE(label.ink.isEmpty()) << label.text << " draws nothing";
+        if (label.under.size() != 1)
+            ADD_FAILURE() << label.text << " at " << label.ink.x() << "," << label.ink.y() << " ("
+                          << label.ink.width() << " x " << label.ink.height() << ") stands on "
+                          << label.under.size() << " colours: " << show(label.under);
+    }
+}
 
-    const QImage drawing = render(withOnlyText(svg, texts, -1));
-    ASSERT_EQ(drawing.size(), QSize(kWidth, kHeight));
-    for (const int index : labels) {
-        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-        const std::string label = svg.mid(texts[index].start, texts[index].end - texts[index].start)
-                                      .remove(tag).simplified().toStdString();
-        const QImage alone = render(withOnlyText(svg, texts, index));
-        ASSERT_EQ(alone.size(), drawing.size());
-
-        // The label's ink: where it changed the drawing. Under the ink and one
-        // pixel around it the drawing must show a single colour.
-        std::set<QRgb> under;
-        QRect ink;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                if (alone.pixel(x, y) == drawing.pixel(x, y))
-                    continue;
-                ink |= QRect(x, y, 1, 1);
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (drawing.rect().contains(x + dx, y + dy))
-                            under.insert(drawing.pixel(x + dx, y + dy) | 0xFF000000u);
-            }
-        EXPECT_FALSE(ink.isEmpty()) << label << " draws nothing";
-        if (under.size() != 1) {
-            QStringList colours;
-            for (const QRgb c : under)
-                colours << QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-            ADD_FAILURE() << label << " at " << ink.x() << "," << ink.y() << " (" << ink.width() << " x "
-                          << ink.height() << ") stands on " << under.size()
-                          << " colours: " << colours.join(u' ').toStdString();
+// Zone n's fill is the colour of the legend's n-th swatch. A numbered label
+// stands on that fill, or on the paper with a leader that starts beside the
+// label and ends inside that fill, so a label moved onto a neighbour, a fill
+// repainted in a neighbour's colour or a leader aimed at the wrong place shows.
+TEST_F(FaceLabelsTest, EveryNumberedLabelStandsOnOrPointsAtItsZonesFill)
+{
+    std::vector<QRgb> swatches;
+    {
+        static const QRegularExpression swatch(QStringLiteral("<rect\\b[^>]*\\bfill=\"(#[0-9a-fA-F]{6})\""));
+        const qsizetype start = svg_.indexOf(QStringLiteral("<g id=\"legend-swatches\""));
+        ASSERT_GE(start, 0);
+        const QString group = svg_.mid(start, svg_.indexOf(QStringLiteral("</g>"), start) - start);
+        for (auto it = swatch.globalMatch(group); it.hasNext();)
+            swatches.push_back(QColor(it.next().captured(1)).rgb());
+    }
+    struct Leader {
+        QPointF from, to;
+    };
+    std::vector<Leader> leaders;
+    {
+        static const QRegularExpression path(QStringLiteral("<path\\b[^>]*\\bid=\"leaders\"[^>]*\\bd=\"([^\"]*)\""));
+        static const QRegularExpression segment(
+            QStringLiteral("M\\s*([\\d.]+)[ ,]([\\d.]+)\\s*L\\s*([\\d.]+)[ ,]([\\d.]+)"));
+        const QRegularExpressionMatch m = path.match(svg_);
+        ASSERT_TRUE(m.hasMatch()) << "no <path id=\"leaders\">";
+        for (auto it = segment.globalMatch(m.captured(1)); it.hasNext();) {
+            const QRegularExpressionMatch s = it.next();
+            leaders.push_back({{s.captured(1).toDouble(), s.captured(2).toDouble()},
+                               {s.captured(3).toDouble(), s.captured(4).toDouble()}});
         }
+    }
+
+    const std::vector<LabelInk> labels = labelsOnFace();
+    ASSERT_FALSE(labels.empty());
+    const QRgb paper = qRgb(255, 255, 255);
+    // Whether the drawing shows colour within two pixels of p.
+    const auto near = [this](QPointF p, QRgb colour) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint q(qRound(p.x()) + dx, qRound(p.y()) + dy);
+                if (drawing_.rect().contains(q) && (drawing_.pixel(q) | 0xFF000000u) == colour)
+                    return true;
+            }
+        return false;
+    };
+    for (const LabelInk& label : labels) {
+        if (label.number == 0 || label.under.size() != 1)
+            continue; // unnumbered, or already failed above
+        ASSERT_LE(label.number, static_cast<int>(swatches.size())) << label.text;
+        const QRgb fill = swatches[label.number - 1] | 0xFF000000u;
+        const QRgb under = *label.under.begin();
+        if (under == fill)
+            continue;
+        if (under != paper) {
+            ADD_FAILURE() << label.text << " stands on " << show({under}) << ", not its zone's " << show({fill});
+            continue;
+        }
+        const QRectF beside = QRectF(label.ink).adjusted(-4, -4, 4, 4);
+        bool pointed = false;
+        for (const Leader& leader : leaders)
+            pointed = pointed || (beside.contains(leader.from) && near(leader.to, fill))
+                      || (beside.contains(leader.to) && near(leader.from, fill));
+        EXPECT_TRUE(pointed) << label.text << " stands on the paper at " << label.ink.x() << "," << label.ink.y()
+                             << " with no leader from beside it into its zone's " << show({fill});
     }
 }
 
