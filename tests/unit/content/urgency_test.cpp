@@ -149,6 +149,8 @@ TEST(UrgencyWording, EyeChartCardsAndWarningStripAgree)
         {emergencyEnglish + u": "_s + pupilsEnglish, {u"warning-signs"_s}},
         {u"黑睛混浊伴眼痛、眼红或视物模糊：立即看眼科"_s, {u"sign-film-on-the-black-of-the-eye"_s}},
         {u"立即看眼科：眼红伴眼痛或视物模糊；黑睛混浊伴眼痛、眼红或视物模糊"_s, {u"warning-signs"_s}},
+        {u"宜及时就医，查尿常规与肾功能；伴尿少或全身浮肿，立即就医"_s, {u"sign-puffy-eyelids"_s}},
+        {u"立即就医：吐泻后眼窝凹陷，尤其小儿、老人；眼睑浮肿伴尿少或全身浮肿"_s, {u"warning-signs"_s}},
     };
     for (const Case& c : cases)
         for (const QString& group : c.groups) {
