@@ -1,10 +1,11 @@
 // When the content tells a reader to see a doctor, every place that names the
 // same sign says the same thing: the shared rule for jaundice in the two
-// charts and the article, and on the eye chart the cards and the warning strip
-// that repeats them. Texts are read from the sources as a reader meets them:
-// the lines of one group (a card, the strip, a whole chart) run together,
-// Chinese without a break and English with a space, so a sentence broken over
-// lines is found whole.
+// charts and the article, on the eye chart the cards and the warning strip
+// that repeats them, and on the hand chart a bluish-purple palm and nail.
+// Texts are read from the sources as a reader meets them: the lines of one
+// group (a card, the strip, a whole chart) run together, Chinese without a
+// break and English with a space, so a sentence broken over lines is found
+// whole.
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,20 @@ TEST(UrgencyWording, EyeChartCardsAndWarningStripAgree)
             ASSERT_TRUE(texts.count(group)) << "no group " << group.toStdString();
             EXPECT_TRUE(carries(texts.at(group), c.phrase))
                 << group.toStdString() << " lacks \"" << c.phrase.toStdString() << "\"";
+        }
+}
+
+// A bluish-purple palm and a bluish-purple nail are one sign with one
+// urgency: with blue lips or breathlessness, call 120.
+TEST(UrgencyWording, HandChartBluishPalmAndNailAgree)
+{
+    const auto texts = svgTexts(readFile(u"pictures/hand-chart.svg"_s));
+    for (const QString& phrase :
+         {u"或属寒凝、血瘀；伴口唇青紫或气急，立即拨打120"_s, u"with blue lips or breathlessness: call 120 at once"_s})
+        for (const QString& group : {u"palm-bluish-purple"_s, u"nail-07"_s}) {
+            ASSERT_TRUE(texts.count(group)) << "no group " << group.toStdString();
+            EXPECT_TRUE(carries(texts.at(group), phrase))
+                << group.toStdString() << " lacks \"" << phrase.toStdString() << "\"";
         }
 }
 
