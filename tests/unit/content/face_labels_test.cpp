@@ -5,7 +5,7 @@
 // inside its zone and touches no line of the drawing: outline, eyes, brows,
 // nose, mouth, a dashed edge or a leader. And a numbered label names the zone
 // it stands on or points at: that zone's fill is the colour of its swatch in
-// the legend.
+// the legend. No two zones' fills look alike.
 
 #include "svg_render.h"
 
@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +75,42 @@ std::string show(const std::set<QRgb>& colours)
     for (const QRgb c : colours)
         names << QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
     return names.join(u' ').toStdString();
+}
+
+// The legend's swatches in order: the n-th is zone n's fill (the unnumbered
+// 阙上, left on the paper, last).
+std::vector<QRgb> legendSwatches(const QString& svg)
+{
+    static const QRegularExpression swatch(QStringLiteral("<rect\\b[^>]*\\bfill=\"(#[0-9a-fA-F]{6})\""));
+    const qsizetype start = svg.indexOf(QStringLiteral("<g id=\"legend-swatches\""));
+    if (start < 0)
+        return {};
+    const QString group = svg.mid(start, svg.indexOf(QStringLiteral("</g>"), start) - start);
+    std::vector<QRgb> swatches;
+    for (auto it = swatch.globalMatch(group); it.hasNext();)
+        swatches.push_back(QColor(it.next().captured(1)).rgb());
+    return swatches;
+}
+
+// The CIE 1976 colour difference of two sRGB colours (D65): the distance of
+// their CIELAB coordinates. About 2 is the smallest difference the eye sees
+// side by side; two patches set apart on a picture need several times that.
+double colourDifference(QRgb a, QRgb b)
+{
+    const auto lab = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        const double r = linear(qRed(c)), g = linear(qGreen(c)), b = linear(qBlue(c));
+        const auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+        const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 class FaceLabelsTest : public testing::Test {
@@ -166,15 +204,8 @@ TEST_F(FaceLabelsTest, EveryFaceLabelStandsOnOneColourAndTouchesNoLine)
 // repainted in a neighbour's colour or a leader aimed at the wrong place shows.
 TEST_F(FaceLabelsTest, EveryNumberedLabelStandsOnOrPointsAtItsZonesFill)
 {
-    std::vector<QRgb> swatches;
-    {
-        static const QRegularExpression swatch(QStringLiteral("<rect\\b[^>]*\\bfill=\"(#[0-9a-fA-F]{6})\""));
-        const qsizetype start = svg_.indexOf(QStringLiteral("<g id=\"legend-swatches\""));
-        ASSERT_GE(start, 0);
-        const QString group = svg_.mid(start, svg_.indexOf(QStringLiteral("</g>"), start) - start);
-        for (auto it = swatch.globalMatch(group); it.hasNext();)
-            swatches.push_back(QColor(it.next().captured(1)).rgb());
-    }
+    const std::vector<QRgb> swatches = legendSwatches(svg_);
+    ASSERT_FALSE(swatches.empty()) << "no <g id=\"legend-swatches\">";
     struct Leader {
         QPointF from, to;
     };
@@ -225,6 +256,33 @@ TEST_F(FaceLabelsTest, EveryNumberedLabelStandsOnOrPointsAtItsZonesFill)
         EXPECT_TRUE(pointed) << label.text << " stands on the paper at " << label.ink.x() << "," << label.ink.y()
                              << " with no leader from beside it into its zone's " << show({fill});
     }
+}
+
+// The legend says the colours only tell zones apart, so no two zones may share
+// a tint: a label is the only thing that names a zone, but a reader matching a
+// swatch to the face must not find two candidates. The difference is checked
+// first on pairs whose value is known, the first two the picture once used for
+// 1 精神压力 and 11 胃, which looked alike.
+TEST_F(FaceLabelsTest, NoTwoZoneFillsLookAlike)
+{
+    constexpr double kLeast = 12.0;
+    struct Known {
+        QRgb a, b;
+        double difference;
+    };
+    for (const Known& k : {Known{qRgb(0xd9, 0xd0, 0xf0), qRgb(0xd2, 0xc9, 0xf0), 4.4},
+                           Known{qRgb(0, 0, 0), qRgb(255, 255, 255), 100.0},
+                           Known{qRgb(255, 0, 0), qRgb(0, 0, 255), 176.3}})
+        EXPECT_NEAR(colourDifference(k.a, k.b), k.difference, 0.1)
+            << show({k.a | 0xFF000000u}) << " against " << show({k.b | 0xFF000000u});
+
+    const std::vector<QRgb> swatches = legendSwatches(svg_);
+    ASSERT_GE(swatches.size(), 14u);
+    for (std::size_t i = 0; i < 14; ++i)
+        for (std::size_t j = i + 1; j < 14; ++j)
+            EXPECT_GE(colourDifference(swatches[i], swatches[j]), kLeast)
+                << "zones " << i + 1 << " " << show({swatches[i] | 0xFF000000u}) << " and " << j + 1 << " "
+                << show({swatches[j] | 0xFF000000u}) << " look alike";
 }
 
 }  // namespace
