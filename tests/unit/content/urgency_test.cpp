@@ -135,8 +135,8 @@ TEST(UrgencyWording, EyeChartCardsAndWarningStripAgree)
     const QString pupilsChinese = u"瞳孔突然变大或变小、两侧不等大，或伴嗜睡、神志异常、头痛、呕吐、疑似中毒"_s;
     const QString pupilsEnglish = u"a sudden change of pupil size, unequal pupils, or a change with drowsiness, confusion, "
                                   u"headache, vomiting or suspected poisoning"_s;
-    const QString emergency = u"立即拨打120或急诊"_s;
-    const QString emergencyEnglish = u"call 120 or go to the emergency department at once"_s;
+    const QString emergency = u"立即拨打120"_s;
+    const QString emergencyEnglish = u"call 120 at once"_s;
     struct Case {
         QString phrase;
         std::vector<QString> groups;
@@ -150,7 +150,8 @@ TEST(UrgencyWording, EyeChartCardsAndWarningStripAgree)
         {emergencyEnglish + u": "_s + pupilsEnglish, {u"warning-signs"_s}},
         {u"黑睛混浊伴眼痛、眼红或视物模糊：立即看眼科"_s, {u"sign-film-on-the-black-of-the-eye"_s}},
         {u"立即看眼科：眼红伴眼痛或视物模糊；黑睛混浊伴眼痛、眼红或视物模糊"_s, {u"warning-signs"_s}},
-        {u"宜及时就医，查尿常规与肾功能；伴尿少或全身浮肿，立即就医"_s, {u"sign-puffy-eyelids"_s}},
+        {u"宜及时就医，查尿常规与肾功能；伴尿少或全身浮肿，立即就医；无尿或全身高度浮肿，立即拨打120"_s,
+         {u"sign-puffy-eyelids"_s}},
         {u"立即就医：吐泻后眼窝凹陷，尤其小儿、老人；眼睑浮肿伴尿少或全身浮肿"_s, {u"warning-signs"_s}},
     };
     for (const Case& c : cases)
