@@ -239,9 +239,36 @@ e2e_probe_gone() { [[ -z $(timeout 2 xdotool search --name "^$1\$" 2>/dev/null) 
 # Must run in the test's own shell (not in $(...)) so that e2e_wait_exit can
 # collect the exit code.
 e2e_run() {
-    "$@" >"$E2E_TMP/$(basename "$1").log" 2>&1 &
+    # The log's name is worked out here: in the background process a command
+    # substitution would be a child of it for a moment, there to be taken for
+    # a child of the program.
+    local log
+    log=$E2E_TMP/$(basename "$1").log
+    "$@" >"$log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
+}
+
+# e2e_traced_program TRACER PROGRAM [SECONDS]: waits for the child of TRACER
+# (a strace started with e2e_run) that runs PROGRAM and prints its PID. The
+# tracer's first children are its own short-lived probes of what ptrace can
+# do, so the child is known by its executable, not by being there.
+e2e_traced_program() {
+    local tracer=$1 exe pid found=""
+    exe=$(readlink -f "$2")
+    traced_child() {
+        for pid in $(pgrep -P "$tracer"); do
+            [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$exe" ]] && found=$pid && return 0
+        done
+        ! e2e_process_alive "$tracer"
+    }
+    e2e_wait_until "${3:-20}" traced_child
+    if [[ -n $found ]]; then
+        echo "$found"
+        return 0
+    fi
+    echo "no child of $tracer ($(tr '\0' ' ' <"/proc/$tracer/cmdline" 2>/dev/null)) runs $exe" >&2
+    return 1
 }
 
 # e2e_windows PID: the visible windows whose _NET_WM_PID is PID, one a line.
