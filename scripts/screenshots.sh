@@ -46,7 +46,10 @@ wait_for() {
 
 alive() { kill -0 "$1" 2>/dev/null; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: by default the server resets when its last client disconnects,
+# and a client connecting just then (the window manager, while the script's
+# first query ends) is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 pids+=("$xvfb_pid")
 xvfb_settled() { grep -q '[0-9]' "$work/display" || ! alive "$xvfb_pid"; }
@@ -57,10 +60,13 @@ export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+wm_pid=$!
+pids+=("$wm_pid")
 # xprop succeeds whether or not the property is there: its output tells.
 wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 30 wm_announced || fail "the window manager did not start"
+wm_settled() { wm_announced || ! alive "$wm_pid"; }
+wait_for 30 wm_settled || true
+wm_announced || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
 
 # openbox announces itself before its loop runs, and a window mapped in
 # between can stay unmapped. A probe window is waited for until it is framed;

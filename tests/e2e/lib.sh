@@ -165,8 +165,11 @@ e2e_start_display() {
     # openbox with its stock configuration, not the user's.
     XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_until 30 e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
+    local wm=$!
+    E2E_PIDS+=("$wm")
+    wm_settled() { e2e_wm_announced || ! e2e_process_alive "$wm"; }
+    e2e_wait_until 30 wm_settled
+    e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
     e2e_wm_manages_windows || { e2e_fail "openbox does not frame windows on $DISPLAY"; exit 1; }
     e2e_log "display $DISPLAY ready"
 }
