@@ -165,8 +165,11 @@ e2e_start_display() {
     # openbox with its stock configuration, not the user's.
     XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache \
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_until 10 e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
+    local wm=$!
+    E2E_PIDS+=("$wm")
+    wm_settled() { e2e_wm_announced || ! e2e_process_alive "$wm"; }
+    e2e_wait_until 30 wm_settled
+    e2e_wm_announced || { e2e_fail "openbox did not start on $DISPLAY"; exit 1; }
     e2e_wm_manages_windows || { e2e_fail "openbox does not frame windows on $DISPLAY"; exit 1; }
     e2e_log "display $DISPLAY ready"
 }
@@ -182,12 +185,15 @@ e2e_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     E2E_PIDS+=("$E2E_XVFB_PID")
-    # Xvfb writes the display number once it accepts connections.
+    # Xvfb writes the display number once it accepts connections. One that
+    # ends without cannot run here; one that is merely slow is waited for.
     xvfb_settled() { grep -q '[0-9]' "$fdfile" || ! e2e_process_alive "$E2E_XVFB_PID"; }
-    e2e_wait_until 10 xvfb_settled
+    e2e_wait_until 30 xvfb_settled
     if ! grep -q '[0-9]' "$fdfile"; then
         cat "$E2E_TMP/xvfb.log" >&2
-        e2e_skip "Xvfb did not start"
+        e2e_process_alive "$E2E_XVFB_PID" || e2e_skip "Xvfb did not start"
+        e2e_fail "Xvfb started but opened no display within 30 s"
+        exit 1
     fi
     DISPLAY=:$(tr -dc 0-9 <"$fdfile")
     export DISPLAY
@@ -203,35 +209,58 @@ e2e_wm_announced() {
 }
 
 # The WM announces itself before its event loop runs, and a window mapped in
-# between can stay unmapped for good. Probe windows are mapped, a fresh one
-# every 2 s, until one gets framed: from then on the WM handles new windows.
+# between can stay unmapped for good. A probe window is mapped and waited for
+# until the WM frames it; should it stay unframed for a while after it exists,
+# a fresh probe joins it, the earlier ones still waiting. On a busy machine
+# the probe program itself may take seconds to show its window, and the WM as
+# long to frame it: no probe is given up. Once one is framed the WM handles
+# new windows.
+E2E_WM_DEADLINE=${E2E_WM_DEADLINE:-30}
 e2e_wm_manages_windows() {
-    local attempt probe pid wid
-    for attempt in 1 2 3 4; do
-        probe=tcm-e2e-probe-$$-$attempt
+    local deadline=$(($(e2e_now_ms) + E2E_WM_DEADLINE * 1000)) probes=() pids=() probe since=0 framed=""
+    e2e_wm_probe() {
+        probe=tcm-e2e-probe-$$-$((${#probes[@]} + 1))
         xmessage -title "$probe" probe >/dev/null 2>&1 &
-        pid=$!
-        e2e_wait_until 2 e2e_probe_framed "$probe"
-        local framed=$?
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        # The probe must be gone before a test counts windows.
-        e2e_wait_until 2 e2e_probe_gone "$probe"
-        if ((framed == 0)); then
-            ((attempt == 1)) || e2e_log "openbox framed probe window $attempt"
-            return 0
+        pids+=($!)
+        probes+=("$probe")
+        since=0
+    }
+    e2e_wm_probe
+    while [[ -z $framed ]] && (($(e2e_now_ms) < deadline)); do
+        for probe in "${probes[@]}"; do
+            e2e_probe_framed "$probe" && framed=$probe && break
+        done
+        [[ -n $framed ]] && break
+        # The newest probe's window exists: from now on the WM has had it.
+        if ((since == 0)) && e2e_probe_exists "${probes[-1]}"; then
+            since=$(e2e_now_ms)
+        elif ((since != 0 && $(e2e_now_ms) - since >= 3000)); then
+            e2e_wm_probe
         fi
+        sleep 0.1
     done
-    return 1
+    kill "${pids[@]}" 2>/dev/null
+    wait "${pids[@]}" 2>/dev/null
+    # The probes must be gone before a test counts windows.
+    for probe in "${probes[@]}"; do
+        e2e_wait_until 10 e2e_probe_gone "$probe" || e2e_log "probe window $probe still there"
+    done
+    if [[ -z $framed ]]; then
+        e2e_log "no probe window framed within $E2E_WM_DEADLINE s (${#probes[@]} mapped)"
+        return 1
+    fi
+    [[ $framed == *-1 ]] || e2e_log "openbox framed probe window $framed"
 }
 
 e2e_probe_framed() {
     local wid
-    wid=$(timeout 2 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    wid=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [[ -n $wid ]] && e2e_frame_extents "$wid" >/dev/null
 }
 
-e2e_probe_gone() { [[ -z $(timeout 2 xdotool search --name "^$1\$" 2>/dev/null) ]]; }
+e2e_probe_exists() { [[ -n $(timeout 5 xdotool search --name "^$1\$" 2>/dev/null) ]]; }
+
+e2e_probe_gone() { ! e2e_probe_exists "$1"; }
 
 # ---------------------------------------------------------------- program
 
@@ -239,9 +268,36 @@ e2e_probe_gone() { [[ -z $(timeout 2 xdotool search --name "^$1\$" 2>/dev/null) 
 # Must run in the test's own shell (not in $(...)) so that e2e_wait_exit can
 # collect the exit code.
 e2e_run() {
-    "$@" >"$E2E_TMP/$(basename "$1").log" 2>&1 &
+    # The log's name is worked out here: in the background process a command
+    # substitution would be a child of it for a moment, there to be taken for
+    # a child of the program.
+    local log
+    log=$E2E_TMP/$(basename "$1").log
+    "$@" >"$log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
+}
+
+# e2e_traced_program TRACER PROGRAM [SECONDS]: waits for the child of TRACER
+# (a strace started with e2e_run) that runs PROGRAM and prints its PID. The
+# tracer's first children are its own short-lived probes of what ptrace can
+# do, so the child is known by its executable, not by being there.
+e2e_traced_program() {
+    local tracer=$1 exe pid found=""
+    exe=$(readlink -f "$2")
+    traced_child() {
+        for pid in $(pgrep -P "$tracer"); do
+            [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$exe" ]] && found=$pid && return 0
+        done
+        ! e2e_process_alive "$tracer"
+    }
+    e2e_wait_until "${3:-20}" traced_child
+    if [[ -n $found ]]; then
+        echo "$found"
+        return 0
+    fi
+    echo "no child of $tracer ($(tr '\0' ' ' <"/proc/$tracer/cmdline" 2>/dev/null)) runs $exe" >&2
+    return 1
 }
 
 # e2e_windows PID: the visible windows whose _NET_WM_PID is PID, one a line.
@@ -252,7 +308,7 @@ e2e_windows() {
 # e2e_wait_window PID [SECONDS]: waits for the first visible window of PID that
 # the window manager has framed; prints its id. Fails early when PID ends.
 e2e_wait_window() {
-    local pid=$1 deadline=$(($(e2e_now_ms) + $(e2e_seconds_to_ms "${2:-15}"))) wid
+    local pid=$1 deadline=$(($(e2e_now_ms) + $(e2e_seconds_to_ms "${2:-30}"))) wid
     while (($(e2e_now_ms) < deadline)); do
         wid=$(e2e_windows "$pid" | head -n 1)
         if [[ -n $wid ]] && e2e_frame_extents "$wid" >/dev/null; then
@@ -262,7 +318,7 @@ e2e_wait_window() {
         e2e_process_alive "$pid" || { echo "process $pid ended before showing a window" >&2; return 1; }
         sleep 0.05
     done
-    echo "no window of process $pid within ${2:-15} s" >&2
+    echo "no window of process $pid within ${2:-30} s" >&2
     e2e_describe_process "$pid" >&2
     return 1
 }
@@ -329,6 +385,13 @@ e2e_prop() {
     echo "${line#* = }"
 }
 
+e2e_prop_root() {
+    local line
+    line=$(timeout 5 xprop -root -notype "$1" 2>/dev/null) || return 1
+    [[ $line == *" = "* ]] || return 1
+    echo "${line#* = }"
+}
+
 # e2e_text_prop WID PROPERTY: a text property without its quotes.
 e2e_text_prop() {
     local v
@@ -354,7 +417,21 @@ e2e_lacks_state() {
     for atom; do [[ $state != *", $atom,"* ]] || return 1; done
 }
 
-e2e_is_maximized() { e2e_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; }
+# Maximised for the WM, and its frame fills the work area: the WM sets the
+# state before it has resized the window.
+e2e_is_maximized() {
+    e2e_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ &&
+        [[ $(e2e_outer_geometry "$1") == "$(e2e_workarea)" ]]
+}
+
+# e2e_workarea: "x y width height" of the current desktop's work area.
+e2e_workarea() {
+    local desktop area
+    desktop=$(e2e_prop_root _NET_CURRENT_DESKTOP) || return 1
+    area=$(e2e_prop_root _NET_WORKAREA) || return 1
+    read -ra area <<<"${area//,/}"
+    echo "${area[@]:$((${desktop:-0} * 4)):4}"
+}
 
 e2e_is_viewable() { timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
@@ -405,7 +482,7 @@ e2e_toplevel() {
 # The polite close: _NET_CLOSE_WINDOW to the WM, which sends WM_DELETE_WINDOW.
 e2e_close_request() { timeout 5 wmctrl -i -c "$1"; }
 
-e2e_activate() { timeout 5 wmctrl -i -a "$1" && e2e_wait_until 5 e2e_is_active "$1"; }
+e2e_activate() { timeout 5 wmctrl -i -a "$1" && e2e_wait_until 10 e2e_is_active "$1"; }
 
 # Active for the WM and holding the X input focus: openbox announces the active
 # window while the focus can still sit on a window of its own for a moment,

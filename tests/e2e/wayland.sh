@@ -44,9 +44,18 @@ chmod 644 "$E2E_TMP/sway.config"
 env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" HOME="$runtime" WLR_BACKENDS=headless \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_compositor[@]}" \
     sway -c "$E2E_TMP/sway.config" >"$E2E_TMP/sway.log" 2>&1 &
-E2E_PIDS+=($!)
+sway_pid=$!
+E2E_PIDS+=("$sway_pid")
+# A sway that ends cannot run here; one that is merely slow is waited for.
 compositor_ready() { compgen -G "$runtime/sway-ipc.*.sock" >/dev/null && [[ -S $runtime/wayland-1 ]]; }
-e2e_wait_until 10 compositor_ready || { cat "$E2E_TMP/sway.log"; e2e_skip "sway did not start"; }
+compositor_settled() { compositor_ready || ! e2e_process_alive "$sway_pid"; }
+e2e_wait_until 30 compositor_settled
+if ! compositor_ready; then
+    cat "$E2E_TMP/sway.log"
+    e2e_process_alive "$sway_pid" || e2e_skip "sway did not start"
+    e2e_fail "sway started but opened no display within 30 s"
+    exit 1
+fi
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland
 # Qt's accessibility bridge serves AT-SPI without a screen reader running.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -73,36 +82,40 @@ mapped() { [[ -n $(viewer_window "$1") ]]; }
 # press PID NAME: presses the push button NAME of process PID through AT-SPI.
 press() { timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_press.py" "$1" "$2"; }
 
-# chart_hash X Y: a fingerprint of the view area right of the navigation panel.
+# chart_hash X Y: a fingerprint of the view area right of the navigation
+# panel; fails while the area is of one colour, not painted yet.
 chart_hash() {
-    timeout 10 grim -g "$(($1 + 210)),$(($2 + 10)) 600x400" - 2>/dev/null | convert png:- -format '%#' info: 2>/dev/null
+    local shot=$E2E_TMP/chart.png
+    timeout 10 grim -g "$(($1 + 210)),$(($2 + 10)) 600x400" "$shot" 2>/dev/null &&
+        (($(convert "$shot" -format '%k' info: 2>/dev/null) > 1)) &&
+        convert "$shot" -format '%#' info: 2>/dev/null
 }
 
 # Run 1: the window, a view switch, and a close request from the compositor.
 e2e_run "$E2E_VIEWER"
 pid=$E2E_APP_PID
-e2e_wait_until 15 mapped "$pid" || { e2e_fail "no mapped window within 15 s"; cat "$E2E_TMP/tcm-viewer.log"; e2e_done; }
+e2e_wait_until 30 mapped "$pid" || { e2e_fail "no mapped window within 30 s"; cat "$E2E_TMP/tcm-viewer.log"; e2e_done; }
 IFS=$'\t' read -r x y w h app_id name < <(viewer_window "$pid")
 e2e_log "window at $x,$y, $w x $h"
 e2e_expect_eq "app id" "$id" "$app_id"
 e2e_expect_eq "title" "$title" "$name"
-sleep 0.5
-first=$(chart_hash "$x" "$y")
+first_painted() { first=$(chart_hash "$x" "$y"); }
+e2e_wait_until 20 first_painted || e2e_fail "view 1 was not painted"
 timeout 10 grim "$E2E_OUT/wayland-view-1.png" 2>/dev/null
 press "$pid" "Face zones" || e2e_fail "could not press \"Face zones\" through AT-SPI"
-changed() { [[ $(chart_hash "$x" "$y") != "$first" ]]; }
-e2e_expect "pressing \"Face zones\" switches the view" e2e_wait_until 5 changed
+changed() { local now; now=$(chart_hash "$x" "$y") && [[ $now != "$first" ]]; }
+e2e_expect "pressing \"Face zones\" switches the view" e2e_wait_until 20 changed
 timeout 10 grim "$E2E_OUT/wayland-view-3.png" 2>/dev/null
 press "$pid" "Hand and nail chart" || e2e_fail "could not press \"Hand and nail chart\" through AT-SPI"
 back() { [[ $(chart_hash "$x" "$y") == "$first" ]]; }
-e2e_expect "pressing \"Hand and nail chart\" brings view 1 back" e2e_wait_until 5 back
+e2e_expect "pressing \"Hand and nail chart\" brings view 1 back" e2e_wait_until 20 back
 timeout 5 swaymsg -q "[pid=$pid] kill" || e2e_fail "swaymsg kill"
 e2e_expect_exit "$pid" 0 "the compositor's close request"
 
 # Run 2: SIGTERM.
 e2e_run "$E2E_VIEWER"
 pid=$E2E_APP_PID
-e2e_wait_until 15 mapped "$pid" || { e2e_fail "no mapped window in the second run"; e2e_done; }
+e2e_wait_until 30 mapped "$pid" || { e2e_fail "no mapped window in the second run"; e2e_done; }
 kill -TERM "$pid"
 e2e_expect_exit "$pid" 0 "SIGTERM"
 e2e_expect_eq "what the viewer printed" "" "$(cat "$E2E_TMP/tcm-viewer.log")"

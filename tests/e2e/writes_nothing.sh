@@ -7,7 +7,7 @@
 # temporary and runtime directories stay exactly as they were, and the trace
 # shows no file opened for writing or created outside /dev and /proc, no
 # socket but the display's and the session bus's, and no execve after its own.
-# shellcheck disable=SC2317 # viewer_started is called through e2e_wait_until
+# shellcheck disable=SC2317 # menu_open is called through e2e_wait_until
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -17,22 +17,24 @@ e2e_start_display
 # tree_of DIR: every entry below DIR with its mode, one a line.
 tree_of() { (cd "$1" && find . -printf '%M %p\n' | sort); }
 
-# A whole session in the window WID: views 3, 2 and 1 by their buttons, the
-# wheel over the window, typing into the article and its context menu.
+# A whole session in the window WID of process PID: views 3, 2 and 1 by their
+# buttons, the wheel over the window, typing into the article and its context
+# menu. The X server hands the input to the viewer in order, so the clicks
+# and keys need no pauses; the menu is waited for, because Escape reaches it
+# only once it is open.
 drive_session() {
-    local wid=$1 button
+    local wid=$1 pid=$2 button
     for button in "109 447" "107 295" "104 143" "109 447"; do
-        sleep 0.3
         # shellcheck disable=SC2086 # the button's two coordinates
         timeout 5 xdotool mousemove --window "$wid" $button click 1
     done
-    sleep 0.5
     timeout 5 xdotool mousemove --window "$wid" 700 800 click 1 type --delay 20 'typed'
     timeout 5 xdotool click --repeat 3 5 click --repeat 2 4
+    menu_open() { (($(e2e_windows "$pid" | wc -l) > 1)); }
     timeout 5 xdotool click 3
-    sleep 0.3
+    e2e_wait_until 20 menu_open || e2e_fail "the article's context menu did not open"
     timeout 5 xdotool key Escape
-    sleep 0.3
+    e2e_wait_until 20 eval '! menu_open' || e2e_fail "Escape did not close the context menu"
 }
 
 # trace_faults TRACE_PREFIX RUNTIME_DIR: what the trace (one file per thread,
@@ -75,10 +77,9 @@ try() {
         HOME="$root/home" TMPDIR="$root/tmp" ASAN_OPTIONS="$E2E_ASAN_OPTIONS_TRACED" strace -ff -qq -o "$trace" \
         -e trace=%file,%network,%process -e signal=none "$E2E_VIEWER"
     local viewer wid
-    viewer_started() { viewer=$(pgrep -P "$E2E_APP_PID" | head -n 1) && [[ -n $viewer ]]; }
-    e2e_wait_until 10 viewer_started || { e2e_fail "$name: viewer under strace"; return; }
+    viewer=$(e2e_traced_program "$E2E_APP_PID" "$E2E_VIEWER") || { e2e_fail "$name: viewer under strace"; return; }
     wid=$(e2e_wait_window "$viewer") || { e2e_fail "$name: viewer window"; return; }
-    drive_session "$wid"
+    drive_session "$wid" "$viewer"
     e2e_close_request "$wid"
     e2e_expect_exit "$E2E_APP_PID" 0 "the close request ($name)"
     e2e_expect_eq "$name: what the viewer printed" "" "$(grep -v '^strace' "$E2E_TMP/env.log")"

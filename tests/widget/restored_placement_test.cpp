@@ -5,9 +5,13 @@
 #include "toolkit/controls/restored_placement.h"
 
 #include <QApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace tcm::test {
 namespace {
@@ -39,6 +43,74 @@ TEST(RestoredPlacement, PutsTheWindowBackWhileItSettlesThenLeavesItAlone)
     placement.windowStateChanged();
     QApplication::processEvents();
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(19, 10));
+}
+
+// A window that tells its placement of every move and resize, as the form does.
+class ReportingWindow : public QWidget {
+public:
+    toolkit::RestoredPlacement* placement = nullptr;
+
+protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        if (placement)
+            placement->windowMoved();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (placement)
+            placement->windowMoved();
+    }
+};
+
+std::string text(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+void settle()
+{
+    for (int turn = 0; turn < 5; ++turn)
+        QApplication::processEvents();
+}
+
+// A slow window manager reports, after the window has placed itself, the
+// geometry it gave the un-maximised window and its answers to the window's
+// earlier requests, each a move and a resize. The moves and resizes the
+// window's own corrections bring must not use up its tries: every stale
+// geometry is put right.
+TEST(RestoredPlacement, PutsRightEveryStaleGeometryOfASlowWindowManager)
+{
+    ReportingWindow window;
+    toolkit::RestoredPlacement placement(window);
+    window.placement = &placement;
+    placement.setBounds({239, 108, 1032, 651});
+    window.show();
+    placement.windowStateChanged();
+    settle();
+    const QRect stored(239, 108, 1032, 651);
+    ASSERT_EQ(window.frameGeometry(), stored);
+
+    const QRect stale[] = {
+        {1, 20, 1280, 1005},   // the un-maximise's own geometry
+        {240, 128, 1032, 632}, // an answer to a request sized for the maximised frame
+        {239, 127, 1030, 626}, // an answer placed for the maximised frame
+        {240, 128, 1280, 1005},
+        {1, 20, 1030, 626},
+        {0, 0, 1032, 651},
+    };
+    for (const QRect& reported : stale) {
+        window.setGeometry(reported);
+        settle();
+        EXPECT_EQ(text(window.frameGeometry()), text(stored)) << "after " << text(reported);
+    }
+    // The tries are used up: the user's own move stands.
+    window.move(10, 10);
+    settle();
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(10, 10));
 }
 
 }  // namespace

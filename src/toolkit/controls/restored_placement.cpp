@@ -3,6 +3,7 @@
 #include "toolkit/controls/frame_extents.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,35 +40,52 @@ void RestoredPlacement::windowStateChanged()
     placedOnce_ = true;
     triesLeft_ = placementTries;
     frameWatcher_ = std::make_unique<FrameExtentsWatcher>(window_, [this] { windowMoved(); });
-    QMetaObject::invokeMethod(this, &RestoredPlacement::place, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { place(false); }, Qt::QueuedConnection);
 }
 
 void RestoredPlacement::windowMoved()
 {
-    if (triesLeft_ <= 0)
+    // The window's own request moves it at once: that is no news.
+    if (requesting_ || triesLeft_ <= 0)
         return;
-    --triesLeft_;
-    QMetaObject::invokeMethod(this, &RestoredPlacement::place, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { place(true); }, Qt::QueuedConnection);
 }
 
-void RestoredPlacement::place()
+void RestoredPlacement::place(bool correction)
 {
     if (!showsNormal()) {
         triesLeft_ = 0;
         frameWatcher_.reset();
         return;
     }
-    const QRect client = window_.geometry();
+    if (correction && triesLeft_ <= 0)
+        return;
+    // The native window's geometry is the latest the window system reported
+    // (or the window last asked for); the widget may not have heard of it yet.
+    QWindow* native = window_.windowHandle();
+    const QRect shown = window_.geometry();
+    const QRect client = native ? native->geometry() : shown;
     const QRect outer = window_.frameGeometry();
     const QMargins frame = windowFrameExtents(window_).value_or(QMargins(
-        client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-        outer.bottom() - client.bottom()));
+        shown.left() - outer.left(), shown.top() - outer.top(), outer.right() - shown.right(),
+        outer.bottom() - shown.bottom()));
     const Bounds& b = bounds_;
     const QRect wanted(b.left + frame.left(), b.top + frame.top(),
                        std::max(1, b.width - frame.left() - frame.right()),
                        std::max(1, b.height - frame.top() - frame.bottom()));
-    if (client != wanted)
-        window_.setGeometry(wanted);
+    if (client != wanted) {
+        if (correction)
+            --triesLeft_;
+        requesting_ = true;
+        // Position and size in one request, always: the widget's setGeometry
+        // sends a move alone with the native window's size, which may be a
+        // stale one the window manager reported.
+        if (native)
+            native->setGeometry(wanted);
+        else
+            window_.setGeometry(wanted);
+        requesting_ = false;
+    }
     if (triesLeft_ <= 0)
         frameWatcher_.reset();
 }
