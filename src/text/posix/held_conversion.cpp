@@ -1,6 +1,9 @@
-#include "held_text.h"
+// Held text on POSIX systems: iconv, part of the C library.
 
-#include "unicode.h"
+#include "text/held_text.h"
+
+#include "text/ascii_fallback.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -76,23 +79,6 @@ std::string convert(iconv_t cd, std::string_view in, std::string_view substitute
     return out;
 }
 
-// Without a converter for the set: ASCII as it is, everything else substituted.
-std::string asciiOnly(std::string_view in, std::string_view substitute, SkipLength skip)
-{
-    std::string out;
-    out.reserve(in.size());
-    while (!in.empty()) {
-        if (static_cast<unsigned char>(in.front()) < 0x80) {
-            out += in.front();
-            in.remove_prefix(1);
-        } else {
-            out += substitute;
-            in.remove_prefix(std::min(skip(in), in.size()));
-        }
-    }
-    return out;
-}
-
 // Well-formed UTF-8 to the character set.
 std::string encode(std::string_view utf8, std::string_view codeset)
 {
@@ -106,7 +92,7 @@ std::string encode(std::string_view utf8, std::string_view codeset)
     Iconv plain(target, "UTF-8");
     if (plain.ok())
         return convert(plain.get(), utf8, substitute, wholeUtf8Char);
-    return asciiOnly(utf8, substitute, wholeUtf8Char);
+    return asciiFromUtf8(utf8);
 }
 
 }  // namespace
@@ -125,16 +111,10 @@ std::string heldToUtf8(std::string_view held, std::string_view codeset)
 {
     Iconv decoder("UTF-8", std::string(codeset));
     if (!decoder.ok())
-        return asciiOnly(held, kReplacementUtf8, oneByte);
+        return asciiToUtf8(held);
     // From UTF-8, glibc's iconv lets sequences beyond U+10FFFF through; the
     // repair makes the result well formed whatever the set.
     return repairUtf8(convert(decoder.get(), held, kReplacementUtf8, oneByte));
-}
-
-void appendHeldLine(std::string& held, std::string_view line)
-{
-    held += line;
-    held += "\r\n";
 }
 
 }  // namespace tcm::text

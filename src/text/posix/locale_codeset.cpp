@@ -1,4 +1,4 @@
-#include "locale_codeset.h"
+#include "text/locale_codeset.h"
 
 #include <clocale>
 #include <langinfo.h>

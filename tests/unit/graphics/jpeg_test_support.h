@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <jpeglib.h>
-#include <sys/wait.h>
 
 namespace tcm::graphics::test {
 
@@ -156,31 +155,20 @@ struct Rgb24Image {
     ByteVector rgb;
 };
 
+// What `djpeg -dct float -rgb -ppm` writes for the file at `path` (the
+// platform's part: posix/ runs the build machine's djpeg, win32/ reads what
+// it wrote at build time); empty, with the test failed, when there is none.
+ByteVector djpegPpm(const std::string& path);
+
 // The file decoded by `djpeg -dct float -rgb -ppm`: the same libjpeg settings
 // the program decodes with (floating-point IDCT, smooth upsampling, block
 // smoothing), always in colour.
 inline Rgb24Image djpegReference(const std::string& path)
 {
     Rgb24Image image;
-    const std::string djpeg = TCM_DJPEG;
-    if (djpeg.empty() || djpeg.find("NOTFOUND") != std::string::npos) {
-        ADD_FAILURE() << "djpeg was not found at configure time (Debian: libjpeg-turbo-progs)";
+    ByteVector out = djpegPpm(path);
+    if (out.empty())
         return image;
-    }
-    // Its warnings (a file cut short) go nowhere, as the program's do.
-    const std::string command = "'" + djpeg + "' -dct float -rgb -ppm '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return image;
-    }
-    ByteVector out;
-    unsigned char chunk[65536];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        out.insert(out.end(), chunk, chunk + n);
-    // Exit status 2 is djpeg's "decoded, with warnings".
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2)) << command;
     int maxValue = 0;
     int headerLength = 0;
     out.push_back(0);  // terminate for sscanf

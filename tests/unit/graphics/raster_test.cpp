@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <string>
+#include <cstring>
+#include <limits>
 
 namespace tcm::graphics {
 namespace {
@@ -51,72 +49,52 @@ TEST(Raster, RefusesEmptyAndOversizedPictures)
     EXPECT_NO_THROW(Raster(1 << 12, 1 << 13, PixelFormat::Rgb24));  // exactly the cap
 }
 
-// Whether the kernel hands out transparent huge pages on request; empty when
-// it does not say (no such file where /sys is hidden).
-std::optional<bool> hugePagesOffered()
-{
-    std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
-    if (!mode)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(mode)), std::istreambuf_iterator<char>());
-    return text.find("[always]") != std::string::npos || text.find("[madvise]") != std::string::npos;
-}
-
-// Whether any mapping of this process covers `address`.
-bool isMapped(const void* address)
-{
-    const auto a = reinterpret_cast<std::uintptr_t>(address);
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t from = 0, to = 0;
-        char dash = 0;
-        std::istringstream(line) >> std::hex >> from >> dash >> to;
-        if (a >= from && a < to)
-            return true;
-    }
-    return false;
-}
-
-TEST(RasterMemory, IsZeroAndWritableAndLargeBlocksStartOnAHugePage)
+// What every platform's raster memory promises: zero-filled, writable to its
+// last byte, its own after a move, and no memory at all rather than a
+// block smaller than asked for. Each platform's way of mapping large blocks
+// is tested in posix/ and win32/.
+TEST(RasterMemory, IsZeroAndWritableToItsLastByte)
 {
     constexpr std::size_t huge = RasterMemory::hugePageSize;
     for (std::size_t size : {std::size_t{1}, std::size_t{4095}, huge - 1, huge, 3 * huge + 123}) {
         RasterMemory m(size);
         ASSERT_NE(m.data(), nullptr) << size;
-        const bool large = size >= huge;
-        if (large) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(m.data()) % huge, 0u) << size;
-            // The block was cut from a mapping a huge page longer; what lies
-            // past its last page went back, so under an address-space limit
-            // each chart costs only its own pages.
-            const std::size_t pages = (size + 4095) / 4096 * 4096;
-            EXPECT_TRUE(isMapped(m.data() + pages - 1)) << size;
-            EXPECT_FALSE(isMapped(m.data() + pages)) << size << ": the unused tail is still mapped";
-        }
-        if (!large) {
-            EXPECT_FALSE(m.hugePagesAdvised()) << size;
-        } else if (const auto offered = hugePagesOffered()) {
-            EXPECT_EQ(m.hugePagesAdvised(), *offered) << size;
-        }
-        EXPECT_EQ(m.data()[size - 1], 0) << size;
-        m.data()[size - 1] = 0x5A;  // the last byte is the block's own
-        for (std::size_t i = 0; i + 1 < size; i += 4093) {
+        EXPECT_EQ(m.size(), size);
+        for (std::size_t i = 0; i < size; i += 4093)
             ASSERT_EQ(m.data()[i], 0) << size << " at " << i;
-            m.data()[i] = 0xA5;
-        }
+        EXPECT_EQ(m.data()[size - 1], 0) << size;
+        m.data()[size - 1] = 0x5A;
+        std::memset(m.data(), 0xA5, size - 1);
+        EXPECT_EQ(m.data()[size - 1], 0x5A) << size;
     }
 }
 
-TEST(RasterMemory, MovesOwnershipAndGivesLargeBlocksBack)
+TEST(RasterMemory, ABlockNoSystemCanGiveIsNone)
 {
-    RasterMemory a(3 * RasterMemory::hugePageSize);
-    const std::uint8_t* block = a.data();
-    RasterMemory b(std::move(a));
-    EXPECT_EQ(a.data(), nullptr);
-    EXPECT_EQ(b.data(), block);
-    b = RasterMemory(16);  // the large block goes back to the system here
-    EXPECT_FALSE(isMapped(block));
-    EXPECT_NE(b.data(), nullptr);
+    for (std::size_t size : {std::numeric_limits<std::size_t>::max(),
+                             std::numeric_limits<std::size_t>::max() - 4095,
+                             std::numeric_limits<std::size_t>::max() / 2 + 1}) {
+        RasterMemory m(size);
+        EXPECT_EQ(m.data(), nullptr) << size;
+        EXPECT_EQ(m.size(), 0u) << size;
+    }
+}
+
+TEST(RasterMemory, MovesOwnership)
+{
+    for (std::size_t size : {std::size_t{64}, 3 * RasterMemory::hugePageSize}) {
+        RasterMemory a(size);
+        std::uint8_t* block = a.data();
+        RasterMemory b(std::move(a));
+        EXPECT_EQ(a.data(), nullptr);
+        EXPECT_EQ(a.size(), 0u);
+        EXPECT_EQ(b.data(), block);
+        EXPECT_EQ(b.size(), size);
+        RasterMemory c(16);
+        c = std::move(b);
+        EXPECT_EQ(c.data(), block);
+        EXPECT_EQ(b.data(), nullptr);
+    }
 }
 
 }  // namespace

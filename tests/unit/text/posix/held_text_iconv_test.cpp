@@ -1,7 +1,9 @@
-// Stored Unicode strings to held 8-bit text of a character set and back.
-// The character sets are named explicitly, so no locale has to be installed:
-// the program passes its locale's set in their place.
+// Stored Unicode strings to held 8-bit text of a character set and back, as
+// iconv gives them: the character sets by iconv's names, the C library's
+// transliterations. The sets are named explicitly, so no locale has to be
+// installed: the program passes its locale's set in their place.
 
+#include "../held_text_checks.h"
 #include "text/held_text.h"
 #include "text/unicode.h"
 
@@ -16,7 +18,7 @@ constexpr const char* kUtf8 = "UTF-8";
 constexpr const char* kLatin1 = "ISO-8859-1";
 constexpr const char* kAscii = "ANSI_X3.4-1968";
 
-TEST(HeldFromUtf16, ConvertsToTheCharacterSetAndSubstitutesWhatItLacks)
+TEST(IconvHeldFromUtf16, ConvertsToTheCharacterSetAndSubstitutesWhatItLacks)
 {
     const struct {
         const char* codeset;
@@ -43,7 +45,7 @@ TEST(HeldFromUtf16, ConvertsToTheCharacterSetAndSubstitutesWhatItLacks)
         EXPECT_EQ(heldFromUtf16(c.in, c.codeset), c.held) << c.codeset << " " << utf16ToUtf8(c.in);
 }
 
-TEST(HeldFromUtf8, RepairsFirstThenConverts)
+TEST(IconvHeldFromUtf8, RepairsFirstThenConverts)
 {
     EXPECT_EQ(heldFromUtf8("\xE8\x82\x9D\xFF", kGbk), "\xB8\xCE?");
     EXPECT_EQ(heldFromUtf8("a\xFF" "b", kUtf8), "a" + R + "b");
@@ -51,34 +53,16 @@ TEST(HeldFromUtf8, RepairsFirstThenConverts)
     EXPECT_EQ(heldFromUtf8("", kGbk), "");
 }
 
-// Whatever a character set lacks, the ASCII characters and the line breaks
-// around it come through in place, and every substitute is plain ASCII.
-TEST(HeldFromUtf16, AsciiAndLineBreaksSurviveEveryCharacterSet)
+// Under iconv's names too; and under ASCII every substitute is plain ASCII.
+TEST(IconvHeldFromUtf16, AsciiAndLineBreaksSurviveEveryCharacterSet)
 {
-    const std::u16string mixed =
-        u"1\u809D2\uFF1A3\u201C4\u201D5\xD800" u"6\U0001F6007\u30008\r\n\u4E00\r\n9\u00E9\r\n";
-    for (const char* codeset : {kGbk, kUtf8, kLatin1, kAscii, "NO-SUCH-CHARACTER-SET"}) {
-        SCOPED_TRACE(codeset);
-        const std::string held = heldFromUtf16(mixed, codeset);
-        std::string digits;
-        int lineBreaks = 0;
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            if (held[i] >= '0' && held[i] <= '9')
-                digits += held[i];
-            if (held.compare(i, 2, "\r\n") == 0)
-                ++lineBreaks;
-        }
-        EXPECT_EQ(digits, "123456789");
-        EXPECT_EQ(lineBreaks, 3);
-        EXPECT_TRUE(held.ends_with("\r\n"));
-        if (std::string_view(codeset) == kAscii) {
-            for (char ch : held)
-                EXPECT_LT(static_cast<unsigned char>(ch), 0x80);
-        }
-    }
+    for (const char* codeset : {kGbk, kUtf8, kLatin1, "NO-SUCH-CHARACTER-SET"})
+        test::expectAsciiAndLineBreaksSurvive(codeset);
+    for (char ch : test::expectAsciiAndLineBreaksSurvive(kAscii))
+        EXPECT_LT(static_cast<unsigned char>(ch), 0x80);
 }
 
-TEST(HeldToUtf8, DecodesAndMarksWhatIsNoCharacterOfTheSet)
+TEST(IconvHeldToUtf8, DecodesAndMarksWhatIsNoCharacterOfTheSet)
 {
     const struct {
         const char* codeset;
@@ -97,7 +81,7 @@ TEST(HeldToUtf8, DecodesAndMarksWhatIsNoCharacterOfTheSet)
         EXPECT_EQ(heldToUtf8(c.held, c.codeset), c.shown) << c.codeset << " " << ::testing::PrintToString(c.held);
 }
 
-TEST(HeldToUtf8, GivesBackWhatTheSetCouldHold)
+TEST(IconvHeldToUtf8, GivesBackWhatTheSetCouldHold)
 {
     const std::u16string text = u"\u3000\u30001\u3001\u809D\uFF1A\u201C\u9619\u4E2D\u201D\uFF08\uFF09\u00E9 end\r\n";
     for (const char* codeset : {kGbk, "GB18030", kUtf8})
@@ -106,7 +90,7 @@ TEST(HeldToUtf8, GivesBackWhatTheSetCouldHold)
 
 // Converted text may be several times as long as what it came from; long
 // texts of that kind come through whole, however many output chunks they take.
-TEST(HeldText, ConversionsThatGrowTheTextKeepAllOfIt)
+TEST(IconvHeldText, ConversionsThatGrowTheTextKeepAllOfIt)
 {
     const auto repeated = [](std::string_view piece, int times) {
         std::string out;
@@ -133,15 +117,6 @@ TEST(HeldText, ConversionsThatGrowTheTextKeepAllOfIt)
         EXPECT_EQ(c.converted.size(), c.expected.size()) << c.name;
         EXPECT_TRUE(c.converted == c.expected) << c.name;
     }
-}
-
-TEST(AppendHeldLine, EveryLineEndsInCrLf)
-{
-    std::string held;
-    appendHeldLine(held, "first ");
-    appendHeldLine(held, "");
-    appendHeldLine(held, "last");
-    EXPECT_EQ(held, "first \r\n\r\nlast\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine: the Windows build's emulator for its
+# tests (CMAKE_CROSSCOMPILING_EMULATOR), usable by hand the same way.
+#
+#   scripts/run-under-wine.sh WINE_DIR PROGRAM.exe [ARGS...]
+#
+# Everything Wine keeps lives in WINE_DIR (in the build tree): the prefix,
+# and a home of its own, so nothing is written to the user's home. No display
+# is needed, and Wine's own messages are off. The prefix is made on first use,
+# under a lock, so two tests starting at once do not both make it; its log
+# stays in WINE_DIR/prefix.log and is shown only when making it fails.
+#
+# Wine takes the ANSI code page from the Unix locale (LC_ALL, else LC_CTYPE,
+# else LANG), which must be installed: zh_CN.UTF-8 gives code page 936,
+# en_US.UTF-8 code page 1252, "C" gives 1252.
+set -euo pipefail
+
+if (($# < 2)); then
+  echo "usage: $0 WINE_DIR PROGRAM.exe [ARGS...]" >&2
+  exit 2
+fi
+wine_dir=$(realpath -m "$1")
+shift
+
+export WINEPREFIX=$wine_dir/prefix
+export HOME=$wine_dir/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export WINEDEBUG=-all
+# No .NET or HTML engine (their installers would ask to download them), no
+# desktop menu entries, no window for the console programs.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+
+make_prefix() {
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$HOME"
+  # wineboot returns before the prefix is fully written; the server ends
+  # once everything started for it has finished.
+  if ! { wineboot --init && wineserver --wait; } >"$wine_dir/prefix.log" 2>&1; then
+    echo "making the Wine prefix $WINEPREFIX failed:" >&2
+    cat "$wine_dir/prefix.log" >&2
+    exit 1
+  fi
+  touch "$WINEPREFIX/.complete"
+}
+
+if [[ ! -f $WINEPREFIX/.complete ]]; then
+  mkdir -p "$wine_dir"
+  exec {lock}>"$wine_dir/prefix.lock"
+  flock "$lock"
+  [[ -f $WINEPREFIX/.complete ]] || make_prefix
+  exec {lock}>&-
+fi
+
+exec wine "$@"
