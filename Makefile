@@ -1,35 +1,59 @@
 # Two entry points: `make run` builds and starts the viewer, `make test` builds
 # and runs every test headless. Both install missing Debian packages first.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DTCM_WERROR=ON)
+# The source of the libjpeg-turbo the Linux build links, fetched by the set-up
+# and built for Windows.
+DEPS_SOURCES ?= deps
 
-.PHONY: deps configure build run test test-asan soak bench fuzz-build fuzz-smoke fuzz install package clean
+.PHONY: deps configure linux build run test test-windows windows windows-configure \
+	test-asan soak bench fuzz-build fuzz-smoke fuzz install package clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_SOURCES)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 
-build: configure
+# Both platforms: the Linux program with everything around it, and the
+# Windows build (for now the shared floors and their tests).
+build: linux windows
+
+linux: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# Cross-built with mingw-w64 in its own build directory; its tests run under
+# Wine, with a Wine prefix of their own inside it.
+windows-configure: deps
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
+		-DTCM_JPEG_SOURCE_DIR=$(abspath $(DEPS_SOURCES))/libjpeg-turbo $(CMAKE_FLAGS) >/dev/null
+
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # Without a display (a server, a container, a remote shell) the viewer runs
 # on a private virtual display and leaves a screenshot of each view.
-run: build
+run: linux
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/tcm-viewer; \
 	else bash scripts/screenshots.sh ./$(BUILD)/tcm-viewer $(BUILD)/screenshots; fi
 
+# Linux's tests and fuzz runs, then the Windows tests under Wine.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows tests alone.
+test-windows: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The load and soak test at full length: 10,000 view switches and 10,000
 # scroll steps each way through the window (`make test` makes 1,000 of each),
 # and the 50 MB pastes.
-soak: build
+soak: linux
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TCM_SOAK_COUNT=10000 ctest --output-on-failure -R Soak
 
 # Every test of `make test` but the fuzz runs, once more on a build with
@@ -51,16 +75,16 @@ test-asan: deps
 # Installs the program, its desktop entry, AppStream data, icons and manual
 # page under PREFIX (staged below DESTDIR when given).
 PREFIX ?= /usr/local
-install: build
+install: linux
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, tcm-viewer_<version>_<arch>.deb, in $(BUILD)/package.
-package: build
+package: linux
 	cd $(BUILD) && cpack -G DEB -B package
 
 # Speed, memory and start-up figures as ratios against references measured in
 # the same run.
-bench: build
+bench: linux
 	./$(BUILD)/tests/bench/decode_bench content
 	./$(BUILD)/tests/bench/view_memory_bench
 	./$(BUILD)/tests/bench/scroll_bench
@@ -88,4 +112,4 @@ fuzz: fuzz-build
 	bash tests/fuzz/long_run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_WORK)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
