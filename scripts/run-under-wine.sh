@@ -8,7 +8,8 @@
 # and a home of its own, so nothing is written to the user's home. No display
 # is needed, and Wine's own messages are off. The prefix is made on first use,
 # under a lock, so two tests starting at once do not both make it; its log
-# stays in WINE_DIR/prefix.log and is shown only when making it fails.
+# stays in WINE_DIR/prefix.log and is shown only when making it fails. The
+# Wine server stays up to 30 seconds after the last program ends.
 #
 # Wine takes the ANSI code page from the Unix locale (LC_ALL, else LC_CTYPE,
 # else LANG), which must be installed: zh_CN.UTF-8 gives code page 936,
@@ -36,7 +37,7 @@ make_prefix() {
   mkdir -p "$HOME"
   # wineboot returns before the prefix is fully written; the server ends
   # once everything started for it has finished.
-  if ! { wineboot --init && wineserver --wait; } >"$wine_dir/prefix.log" 2>&1; then
+  if ! { wineboot --init && wineserver --wait; } >"$wine_dir/prefix.log" 2>&1 {lock}>&-; then
     echo "making the Wine prefix $WINEPREFIX failed:" >&2
     cat "$wine_dir/prefix.log" >&2
     exit 1
@@ -44,12 +45,21 @@ make_prefix() {
   touch "$WINEPREFIX/.complete"
 }
 
-if [[ ! -f $WINEPREFIX/.complete ]]; then
-  mkdir -p "$wine_dir"
-  exec {lock}>"$wine_dir/prefix.lock"
-  flock "$lock"
-  [[ -f $WINEPREFIX/.complete ]] || make_prefix
-  exec {lock}>&-
+# Under one lock: make the prefix if it is not there yet, and start the
+# server if none runs. The server stays 30 seconds after its last program
+# ends (instead of Wine's 3), so a test starting as another ends never meets
+# a server on its way out ("wine client error: recvmsg"). Wine's own
+# services start with a new server and live as long as it does: they are
+# started here with none of the caller's output attached, so that ctest,
+# which waits for every holder of a test's output, does not wait for them.
+mkdir -p "$wine_dir"
+exec {lock}>"$wine_dir/prefix.lock"
+flock "$lock"
+[[ -f $WINEPREFIX/.complete ]] || make_prefix
+# (What starts here must not inherit the lock, or the server would hold it.)
+if wineserver --persistent=30 </dev/null >/dev/null 2>&1 {lock}>&-; then
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 {lock}>&- || true
 fi
+exec {lock}>&-
 
 exec wine "$@"
