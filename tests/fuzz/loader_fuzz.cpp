@@ -11,7 +11,7 @@
 #include "stream/stream_error.h"
 #include "stream/stream_reader.h"
 
-#include <QMetaProperty>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,15 +30,14 @@ using namespace tcm;
 // Each published field holds a control named after it, inside the window.
 void checkFields(const ui::TForm1& form)
 {
-    const QMetaObject* meta = form.metaObject();
-    for (int i = toolkit::TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty field = meta->property(i);
-        auto* control = field.read(&form).value<QObject*>();
-        if (!control)
+    for (const toolkit::PublishedField& field : ui::TForm1::Published.fields) {
+        toolkit::TObject* object = field.read(form);
+        if (!object)
             die("a window that loaded has a field left null");
-        if (control->objectName() != QLatin1String(field.name()))
+        auto* control = dynamic_cast<QWidget*>(object);
+        if (!control || control->objectName().toStdString() != field.name)
             die("a field holds a control of another name");
-        if (!form.isAncestorOf(qobject_cast<QWidget*>(control)))
+        if (!form.isAncestorOf(control))
             die("a field holds a control outside the window");
     }
 }

@@ -13,24 +13,29 @@
 namespace tcm::test {
 
 class TScaledForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(tcm::toolkit::TMemo* Memo1 MEMBER Memo1)
-    Q_PROPERTY(tcm::toolkit::TImage* Image1 MEMBER Image1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TPanel* Panel1 = nullptr;
     toolkit::TMemo* Memo1 = nullptr;
     toolkit::TImage* Image1 = nullptr;
 };
 
 class TDenseForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TPanel* Panel1 MEMBER Panel1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TPanel* Panel1 = nullptr;
 };
+
+namespace {
+constexpr toolkit::PublishedField scaledFormFields[] = {
+    TCM_PUBLISHED_FIELD(TScaledForm, Panel1),
+    TCM_PUBLISHED_FIELD(TScaledForm, Memo1),
+    TCM_PUBLISHED_FIELD(TScaledForm, Image1),
+};
+constexpr toolkit::PublishedField denseFormFields[] = {TCM_PUBLISHED_FIELD(TDenseForm, Panel1)};
+}  // namespace
+TCM_PUBLISHED_TABLE(TScaledForm, scaledFormFields, {});
+TCM_PUBLISHED_TABLE(TDenseForm, denseFormFields, {});
 
 namespace {
 
@@ -70,4 +75,3 @@ TEST(DisplayScaling, FontFollowsPixelsPerInchThenLayoutFollowsTheFont)
 }  // namespace
 }  // namespace tcm::test
 
-#include "display_scaling_test.moc"

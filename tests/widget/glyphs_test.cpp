@@ -26,12 +26,15 @@
 namespace tcm::test {
 
 class TGlyphForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TSpeedButton* SpeedButton1 MEMBER SpeedButton1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TSpeedButton* SpeedButton1 = nullptr;
 };
+
+namespace {
+constexpr toolkit::PublishedField glyphFormFields[] = {TCM_PUBLISHED_FIELD(TGlyphForm, SpeedButton1)};
+}  // namespace
+TCM_PUBLISHED_TABLE(TGlyphForm, glyphFormFields, {});
 
 namespace {
 
@@ -243,7 +246,7 @@ TEST(GlyphValues, ReadingAGlyphDropsTheMaskedImageMadeBefore)
 
     // A top-down file: its bottom-left pixel is the last one stored.
     const Bytes topDown = glyphValue(bitmapFile(5, -2, 0x405060, 0x010101));
-    toolkit::LoadContext context(form);
+    toolkit::LoadContext context(form, TGlyphForm::Published);
     b->startLoading();
     toolkit::TSpeedButton::classInfo().findSetter("Glyph.Data")->apply(
         *b, stream::Value::binary(topDown), *toolkit::speedButtonVocabulary().find("Glyph.Data"), context);
@@ -303,4 +306,3 @@ TEST(ProgramIcon, MissingOrUnreadableIconFallsBackToAGenericApplicationIconSilen
 }  // namespace
 }  // namespace tcm::test
 
-#include "glyphs_test.moc"

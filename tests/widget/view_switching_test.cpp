@@ -93,6 +93,22 @@ TEST_F(MainFormTest, NewViewIsShownBeforeTheOldOneIsHidden)
     }
 }
 
+// Counts the clicks a button's handler gets, then passes each on to it.
+struct ClickCounter : toolkit::TObject {
+    int count = 0;
+    toolkit::TNotifyEvent handler;
+
+    void countClicks(toolkit::TSpeedButton& button)
+    {
+        handler = button.OnClick;
+        button.OnClick = {this, [](toolkit::TObject& self, toolkit::TObject* Sender) {
+                              auto& counter = static_cast<ClickCounter&>(self);
+                              ++counter.count;
+                              counter.handler(Sender);
+                          }};
+    }
+};
+
 // Counts the double-click events a widget receives.
 class DoubleClicks : public QObject {
 public:
@@ -108,8 +124,8 @@ protected:
 
 TEST_F(MainFormTest, DoubleClickCountsAsTwoClicks)
 {
-    int clicks = 0;
-    QObject::connect(form->SpeedButton2, &toolkit::TSpeedButton::Click, [&] { ++clicks; });
+    ClickCounter clicks;
+    clicks.countClicks(*form->SpeedButton2);
     DoubleClicks doubleClicks;
     form->SpeedButton2->installEventFilter(&doubleClicks);
     // Through the window, as the platform delivers it: press, release, press
@@ -117,7 +133,7 @@ TEST_F(MainFormTest, DoubleClickCountsAsTwoClicks)
     const QPoint at = form->SpeedButton2->mapTo(form.get(), form->SpeedButton2->rect().center());
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_EQ(doubleClicks.count, 1);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks.count, 2);
     EXPECT_EQ(view(), view2);
     EXPECT_EQ(form->SpeedButton2->state(), toolkit::TSpeedButton::State::Up);
 }

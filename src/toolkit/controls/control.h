@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/class_registry.h"
+#include "toolkit/objects/object.h"
 #include "toolkit/rules/align.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
@@ -14,7 +15,7 @@ namespace tcm::toolkit {
 // What every control of a window has, mixed into each control class beside
 // its Qt widget base: stored geometry, alignment, the visibility rule, tab
 // order, and its place in creation order.
-class TControl {
+class TControl : public TObject {
 public:
     // Windowed controls (panels, text boxes) always lie above graphic ones
     // (pictures, speed buttons) of the same parent.
@@ -22,8 +23,6 @@ public:
 
     TControl(QWidget& self, Kind kind);
     virtual ~TControl();
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
 
     QWidget& widget() const { return self_; }
     Kind kind() const { return kind_; }

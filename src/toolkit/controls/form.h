@@ -4,6 +4,7 @@
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/control_scroll_bar.h"
 #include "toolkit/controls/font_mapping.h"
+#include "toolkit/objects/object.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/show_mode.h"
 
@@ -23,7 +24,7 @@ class WheelRouting;
 // scroll bars, when they show) shows the plane from the two positions on.
 // Aligned controls are placed in the layout rectangle, which is at least the
 // content and at least the visible area.
-class TForm : public QWidget, public TContainer {
+class TForm : public QWidget, public TContainer, public TObject {
     Q_OBJECT
 
 public:

@@ -3,6 +3,7 @@
 #include "bytes/kept_bytes.h"
 #include "stream/value.h"
 #include "toolkit/controls/colours.h"
+#include "toolkit/objects/published.h"
 #include "toolkit/vocabulary/stored_property.h"
 
 #include <QString>
@@ -15,20 +16,24 @@ class QObject;
 
 namespace tcm::toolkit {
 
-// The window a description is being applied to, for what refers to it by
-// name (handlers), and how long the description's bytes last: values that
-// last as long as the process may be kept as views instead of copies.
+// The window a description is being applied to and what its class
+// publishes, for what refers to it by name (handlers), and how long the
+// description's bytes last: values that last as long as the process may be
+// kept as views instead of copies.
 class LoadContext {
 public:
-    explicit LoadContext(QObject& root, bytes::Lifetime lifetime = bytes::Lifetime::Temporary)
-        : root_(root), lifetime_(lifetime)
+    LoadContext(TObject& window, const PublishedTable& published,
+                bytes::Lifetime lifetime = bytes::Lifetime::Temporary)
+        : window_(window), published_(published), lifetime_(lifetime)
     {
     }
-    QObject& root() const { return root_; }
+    TObject& window() const { return window_; }
+    const PublishedTable& published() const { return published_; }
     bytes::Lifetime descriptionLifetime() const { return lifetime_; }
 
 private:
-    QObject& root_;
+    TObject& window_;
+    const PublishedTable& published_;
     bytes::Lifetime lifetime_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "toolkit/controls/bevel_painter.h"
 #include "toolkit/controls/colours.h"
-#include "toolkit/controls/handlers.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
 #include "toolkit/pictures/masked_image.h"
@@ -13,7 +12,6 @@
 #include "graphics/glyph_mask.h"
 #include "graphics/glyph_value.h"
 
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,7 +82,13 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
     const bool over = rect().contains(event->position().toPoint());
     setState(State::Up);
     if (over)
-        emit Click(this);
+        click();
+}
+
+void TSpeedButton::click()
+{
+    if (OnClick)
+        OnClick(this);
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -109,15 +113,15 @@ namespace {
 void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     const std::string_view name = v.text();
-    const QMetaMethod handler = findHandler(*context.root().metaObject(), name);
-    if (!handler.isValid())
+    const PublishedMethod* handler = context.published().findMethod(name);
+    if (!handler)
         throw EMethodNotFound("Method " + std::string(name) + " not found");
-    // A second connection would run a handler twice per click, or two
-    // handlers where the description can only mean one.
+    // Binding again would run a second handler where the description can
+    // only mean one.
     auto& button = static_cast<TSpeedButton&>(o);
-    if (button.hasClickHandler())
+    if (button.OnClick)
         throw EReadError("OnClick is already bound");
-    QObject::connect(&o, QMetaMethod::fromSignal(&TSpeedButton::Click), &context.root(), handler);
+    button.OnClick = {&context.window(), handler->invoke};
 }
 
 // A stored glyph: [4-byte length][bitmap file]. An empty file leaves the

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/objects/notify_event.h"
 #include "toolkit/rules/glyph_placement.h"
 
 #include "graphics/raster.h"
 
 #include <QImage>
-#include <QMetaMethod>
 #include <QWidget>
 
 namespace tcm::toolkit {
 
 // A push button that never takes the focus: the left mouse button presses it,
-// and a release over it raises Click. It shows a glyph and no caption, on a
+// and a release over it runs its OnClick handler. It shows a glyph and no caption, on a
 // classic frame that is raised when up and sunken while pressed.
 class TSpeedButton : public QWidget, public TControl {
     Q_OBJECT
@@ -31,17 +31,14 @@ public:
     // has finished loading; null before that and without a glyph.
     const QImage& maskedGlyph() const { return maskedGlyph_; }
 
-    // Raises Click as a left click released over the button does; how
-    // assistive technology presses it.
-    void click() { emit Click(this); }
-    // Whether a handler is connected to Click.
-    bool hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&TSpeedButton::Click)); }
+    // Runs OnClick, with this button as the sender, as a left click
+    // released over the button does; how assistive technology presses it.
+    void click();
+
+    // The stored handler, bound by the loader; empty without one.
+    TNotifyEvent OnClick;
 
     static const ClassInfo& classInfo();
-
-signals:
-    // The stored OnClick handler is connected here.
-    void Click(QObject* Sender);
 
 protected:
     void loaded() override;
