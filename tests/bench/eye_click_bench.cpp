@@ -14,7 +14,7 @@
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
 #include "toolkit/pictures/jpeg_picture.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/pictures/display_pixel_format.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>

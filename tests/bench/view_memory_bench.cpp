@@ -4,7 +4,7 @@
 
 #include "graphics/jpeg_image.h"
 #include "toolkit/application/application.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/qt/raster_drawing.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>

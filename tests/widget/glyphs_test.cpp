@@ -12,6 +12,7 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/qt/masked_image.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <QImage>
@@ -113,7 +114,7 @@ TEST_F(GlyphsTest, ButtonsShowTheirMaskedGlyphsCentredOnARaisedFrame)
 {
     for (const ButtonGlyph& g : kButtons) {
         ASSERT_EQ(button(g)->size(), QSize(143, 135));
-        ASSERT_FALSE(button(g)->maskedGlyph().isNull()) << g.file;
+        ASSERT_FALSE(toolkit::maskedImage(button(g)->maskedGlyph()).isNull()) << g.file;
         EXPECT_EQ(checkButton(g, State::Up), "") << g.file;
     }
 }
@@ -226,7 +227,7 @@ TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
     toolkit::TSpeedButton* b = form.SpeedButton1;
     b->finishLoading();
     EXPECT_TRUE(b->glyph().empty());
-    EXPECT_TRUE(b->maskedGlyph().isNull());
+    EXPECT_TRUE(toolkit::maskedImage(b->maskedGlyph()).isNull());
     const QImage shot = b->grab().toImage();
     for (int y = 0; y < b->height(); ++y)
         for (int x = 0; x < b->width(); ++x)
@@ -240,9 +241,9 @@ TEST(GlyphValues, ReadingAGlyphDropsTheMaskedImageMadeBefore)
     toolkit::FormLoader(form)
         .load(glyphWindow(stream::Value::binary(glyphValue(bitmapFile(4, 3, 0x102030, 0xFFFFFF)))));
     toolkit::TSpeedButton* b = form.SpeedButton1;
-    ASSERT_EQ(b->maskedGlyph().size(), QSize(4, 3));  // made once loading has finished
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 2)), 0);  // the bottom-left pixel's colour
-    EXPECT_EQ(b->maskedGlyph().pixel(0, 0), 0xFF102030u);
+    ASSERT_EQ(toolkit::maskedImage(b->maskedGlyph()).size(), QSize(4, 3));  // made once loading has finished
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 2)), 0);  // the bottom-left pixel's colour
+    EXPECT_EQ(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 0), 0xFF102030u);
 
     // A top-down file: its bottom-left pixel is the last one stored.
     const Bytes topDown = glyphValue(bitmapFile(5, -2, 0x405060, 0x010101));
@@ -250,11 +251,11 @@ TEST(GlyphValues, ReadingAGlyphDropsTheMaskedImageMadeBefore)
     b->startLoading();
     toolkit::TSpeedButton::classInfo().findSetter("Glyph.Data")->apply(
         *b, stream::Value::binary(topDown), *toolkit::speedButtonVocabulary().find("Glyph.Data"), context);
-    EXPECT_TRUE(b->maskedGlyph().isNull());
+    EXPECT_TRUE(toolkit::maskedImage(b->maskedGlyph()).isNull());
     EXPECT_EQ(b->glyph().width(), 5);
     b->finishLoading();
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 1)), 0);
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(1, 1)), 255);
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(1, 1)), 255);
 }
 
 // ------------------------------------------------------------------ the program icon

@@ -3,7 +3,7 @@
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/jpeg_image.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/qt/palette_colours.h"
 #include "stream/stream_reader.h"
 #include "toolkit/application/resources.h"
 #include "toolkit/pictures/bitmap_picture.h"
@@ -50,7 +50,7 @@ toolkit::TJPEGImage& jpegOf(toolkit::TImage* image)
 class PicturesTest : public MainFormTest {
 protected:
     QRgb at(const QImage& shot, int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
-    QRgb face() const { return toolkit::clBtnFace.resolve(form->palette()).rgb() & 0xFFFFFF; }
+    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, form->palette()).rgb() & 0xFFFFFF; }
 };
 
 TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)

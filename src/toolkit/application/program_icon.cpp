@@ -1,8 +1,8 @@
 #include "toolkit/application/program_icon.h"
 
 #include "toolkit/application/resources.h"
-#include "toolkit/pictures/masked_image.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/pictures/display_pixel_format.h"
+#include "toolkit/qt/masked_image.h"
 #include "toolkit/rules/exceptions.h"
 
 #include "graphics/icon_reader.h"

@@ -4,6 +4,7 @@
 #include "toolkit/controls/frame_extents.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/restored_placement.h"
+#include "toolkit/qt/palette_colours.h"
 #include "toolkit/controls/wheel_routing.h"
 #include "toolkit/rules/display_scaling.h"
 #include "toolkit/rules/scroll_math.h"
@@ -85,7 +86,7 @@ void TForm::setRestoredBounds(Bounds b)
 void TForm::setColor(TColor c)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, c.resolve(QGuiApplication::palette()));
+    pal.setColor(QPalette::Window, resolveColour(c, QGuiApplication::palette()));
     setPalette(pal);
 }
 
@@ -93,8 +94,8 @@ void TForm::applyFont()
 {
     setFont(toQFont(font_));
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, font_.color.resolve(QGuiApplication::palette()));
-    pal.setColor(QPalette::WindowText, font_.color.resolve(QGuiApplication::palette()));
+    pal.setColor(QPalette::Text, resolveColour(font_.color, QGuiApplication::palette()));
+    pal.setColor(QPalette::WindowText, resolveColour(font_.color, QGuiApplication::palette()));
     setPalette(pal);
 }
 

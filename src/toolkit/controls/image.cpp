@@ -1,6 +1,7 @@
 #include "toolkit/controls/image.h"
 
 #include "toolkit/controls/property_setters.h"
+#include "toolkit/qt/qpainter_canvas.h"
 
 #include "graphics/picture_value.h"
 
@@ -102,8 +103,10 @@ void TImage::paintEvent(QPaintEvent* event)
         return;
     const Bounds d = destination();
     QPainter painter(this);
+    QPainterCanvas canvas(painter);
+    const QRect exposed = event->rect();
     try {
-        picture_->draw(painter, QRect(d.left, d.top, d.width, d.height), event->rect());
+        picture_->draw(canvas, d, {exposed.x(), exposed.y(), exposed.width(), exposed.height()});
     } catch (...) {
         // The paint ends here; the error is shown once painting is over, so
         // no message box opens in the middle of a paint.

@@ -1,6 +1,8 @@
 #include "toolkit/controls/panel.h"
 
-#include "toolkit/controls/bevel_painter.h"
+#include "toolkit/paint/control_painters.h"
+#include "toolkit/qt/palette_colours.h"
+#include "toolkit/qt/qpainter_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -71,12 +73,9 @@ void TPanel::resizeEvent(QResizeEvent* event)
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPalette& pal = palette();
-    const PanelFrame frame =
-        panelFrame(width(), height(), bevelOuter_, bevelInner_, bevelWidth_, borderWidth_);
-    p.fillRect(rect(), color_.resolve(pal));
-    paintRings(p, frame.rings, pal);
-    // No caption: a panel built from a description shows no text of its own.
+    QPainterCanvas canvas(p);
+    paintPanel(canvas, width(), height(), {color_, bevelOuter_, bevelInner_, bevelWidth_, borderWidth_},
+               systemColours(palette()));
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "bytes/kept_bytes.h"
 #include "stream/value.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/paint/stored_colour.h"
 #include "toolkit/objects/published.h"
 #include "toolkit/vocabulary/stored_property.h"
 

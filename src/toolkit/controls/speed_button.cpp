@@ -1,11 +1,11 @@
 #include "toolkit/controls/speed_button.h"
 
-#include "toolkit/controls/bevel_painter.h"
-#include "toolkit/controls/colours.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
-#include "toolkit/pictures/masked_image.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/paint/control_painters.h"
+#include "toolkit/pictures/display_pixel_format.h"
+#include "toolkit/qt/palette_colours.h"
+#include "toolkit/qt/qpainter_canvas.h"
 #include "toolkit/rules/exceptions.h"
 
 #include "graphics/bitmap_reader.h"
@@ -26,8 +26,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(*this, K
 
 void TSpeedButton::setGlyph(graphics::Raster glyph)
 {
-    glyph_ = std::move(glyph);
-    maskedGlyph_ = QImage();
+    glyph_ = {std::move(glyph), {}};
     update();
 }
 
@@ -35,7 +34,7 @@ void TSpeedButton::setGlyph(graphics::Raster glyph)
 // rather than on every paint.
 void TSpeedButton::loaded()
 {
-    maskedGlyph_ = maskedImage(glyph_, graphics::glyphMask(glyph_));
+    glyph_.mask = graphics::glyphMask(glyph_.pixels);
     update();
 }
 
@@ -94,18 +93,8 @@ void TSpeedButton::click()
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The classic push-button frame, two rings from the outside in:
-    //   up:      highlight / dark shadow, then face / shadow (top-left / bottom-right)
-    //   pressed: dark shadow / highlight, then shadow / face
-    // around an inner area filled with the face colour.
-    p.fillRect(rect(), clBtnFace.resolve(palette()));
-    paintRings(p, pushButtonRings(width(), height(), state_ == State::Down), palette());
-    // The glyph through its mask; the painter clips it to the button. No
-    // caption is drawn.
-    if (maskedGlyph_.isNull())
-        return;
-    const Bounds at = glyphPlacement(width(), height(), maskedGlyph_.width(), maskedGlyph_.height(), state_);
-    p.drawImage(QPoint(at.left, at.top), maskedGlyph_);
+    QPainterCanvas canvas(p);
+    paintSpeedButton(canvas, width(), height(), state_, glyph_, systemColours(palette()));
 }
 
 namespace {

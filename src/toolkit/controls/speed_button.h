@@ -4,9 +4,9 @@
 #include "toolkit/objects/notify_event.h"
 #include "toolkit/rules/glyph_placement.h"
 
+#include "graphics/glyph_mask.h"
 #include "graphics/raster.h"
 
-#include <QImage>
 #include <QWidget>
 
 namespace tcm::toolkit {
@@ -23,13 +23,13 @@ public:
     explicit TSpeedButton(QWidget* parent = nullptr);
     State state() const { return state_; }
 
-    const graphics::Raster& glyph() const { return glyph_; }
-    // Replaces the glyph (empty: none) and drops the masked image made from
-    // the previous one.
+    const graphics::Raster& glyph() const { return glyph_.pixels; }
+    // Replaces the glyph (empty: none) and drops the mask made for the
+    // previous one.
     void setGlyph(graphics::Raster glyph);
-    // The glyph drawn through its transparency mask, made once the window
-    // has finished loading; null before that and without a glyph.
-    const QImage& maskedGlyph() const { return maskedGlyph_; }
+    // The glyph and its transparency mask, made once the window has
+    // finished loading; until then the mask is empty and nothing is drawn.
+    const graphics::MaskedImage& maskedGlyph() const { return glyph_; }
 
     // Runs OnClick, with this button as the sender, as a left click
     // released over the button does; how assistive technology presses it.
@@ -53,8 +53,7 @@ private:
     void setState(State state);
 
     State state_ = State::Up;
-    graphics::Raster glyph_;
-    QImage maskedGlyph_;
+    graphics::MaskedImage glyph_;
     bool tracking_ = false;  // the left button went down over this button and is still held
 };
 

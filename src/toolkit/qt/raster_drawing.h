@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/raster.h"
+#include "toolkit/pictures/display_pixel_format.h"
 
 #include <QImage>
 #include <QRect>
@@ -8,12 +9,6 @@
 class QPainter;
 
 namespace tcm::toolkit {
-
-// The pixel layout pictures are decoded to: 24-bit red, green, blue, three
-// bytes a pixel where the screen's layout takes four. Qt converts each row as
-// it draws it, a fraction of a millisecond for the whole window, and the
-// pictures hold a quarter less memory (6.3 MiB).
-inline constexpr graphics::PixelFormat displayPixelFormat = graphics::PixelFormat::Rgb24;
 
 // A view of the raster's pixels as a Qt image; no pixels are copied.
 QImage imageView(const graphics::Raster& raster);

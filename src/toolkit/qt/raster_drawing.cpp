@@ -1,4 +1,4 @@
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/qt/raster_drawing.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "toolkit/pictures/masked_image.h"
+#include "toolkit/qt/masked_image.h"
 
 namespace tcm::toolkit {
 

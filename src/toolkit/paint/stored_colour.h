@@ -1,13 +1,9 @@
 #pragma once
 
+#include "toolkit/paint/colour.h"
 #include "toolkit/vocabulary/named_colours.h"
 
-#include <QColor>
-#include <QPalette>
-
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace tcm::toolkit {
 
@@ -21,7 +17,7 @@ public:
     static TColor named(const NamedColour& c) { return TColor(c.system, c.rgb); }
 
     // The colour to draw with, following the user's colour scheme for system colours.
-    QColor resolve(const QPalette& palette) const;
+    Colour resolve(const SystemColours& colours) const;
 
     friend bool operator==(const TColor&, const TColor&) = default;
 

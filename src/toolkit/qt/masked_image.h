@@ -11,5 +11,9 @@ namespace tcm::toolkit {
 // the transparent pixels untouched. Sizes of pixels and mask must agree; an
 // empty raster gives a null image.
 QImage maskedImage(const graphics::Raster& pixels, const graphics::PixelMask& mask);
+inline QImage maskedImage(const graphics::MaskedImage& image)
+{
+    return maskedImage(image.pixels, image.mask);
+}
 
 }  // namespace tcm::toolkit
