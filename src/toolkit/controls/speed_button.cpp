@@ -38,18 +38,10 @@ void TSpeedButton::loaded()
     update();
 }
 
-void TSpeedButton::setState(State state)
+void TSpeedButton::repaintIfChanged(State before)
 {
-    if (state == state_)
-        return;
-    state_ = state;
-    update();
-}
-
-void TSpeedButton::press()
-{
-    tracking_ = true;
-    setState(State::Down);
+    if (press_.state() != before)
+        update();
 }
 
 // While the left button is held, the mouse stays with this button (the
@@ -57,30 +49,33 @@ void TSpeedButton::press()
 void TSpeedButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        press();
+    {
+        const State before = state();
+        press_.press();
+        repaintIfChanged(before);
+    }
 }
 
-// The second press of a double click is a press like any other.
 void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        press();
+    mousePressEvent(event);
 }
 
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (tracking_)
-        setState(rect().contains(event->position().toPoint()) ? State::Down : State::Up);
+    const State before = state();
+    press_.move(rect().contains(event->position().toPoint()));
+    repaintIfChanged(before);
 }
 
 void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !tracking_)
+    if (event->button() != Qt::LeftButton)
         return;
-    tracking_ = false;
-    const bool over = rect().contains(event->position().toPoint());
-    setState(State::Up);
-    if (over)
+    const State before = state();
+    const bool clicked = press_.release(rect().contains(event->position().toPoint()));
+    repaintIfChanged(before);
+    if (clicked)
         click();
 }
 
@@ -94,7 +89,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QPainterCanvas canvas(p);
-    paintSpeedButton(canvas, width(), height(), state_, glyph_, systemColours(palette()));
+    paintSpeedButton(canvas, width(), height(), press_.state(), glyph_, systemColours(palette()));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/model/button_press.h"
 #include "toolkit/objects/notify_event.h"
 #include "toolkit/rules/glyph_placement.h"
 
@@ -21,7 +22,7 @@ public:
     using State = ButtonState;
 
     explicit TSpeedButton(QWidget* parent = nullptr);
-    State state() const { return state_; }
+    State state() const { return press_.state(); }
 
     const graphics::Raster& glyph() const { return glyph_.pixels; }
     // Replaces the glyph (empty: none) and drops the mask made for the
@@ -49,12 +50,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void press();
-    void setState(State state);
+    // After a step of the press logic: repaints when the state shown changed.
+    void repaintIfChanged(State before);
 
-    State state_ = State::Up;
+    ButtonPress press_;
     graphics::MaskedImage glyph_;
-    bool tracking_ = false;  // the left button went down over this button and is still held
 };
 
 }  // namespace tcm::toolkit
