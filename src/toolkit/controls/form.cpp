@@ -145,45 +145,43 @@ QWidget* TForm::clientArea() const
     return client_;
 }
 
-// Ranges, bars, positions and the layout, recomputed together whenever a
-// control of the window shows, hides, moves or changes size, and whenever
-// the window does. A bar that comes or goes changes the visible area, so
-// the decision is repeated until it holds.
 void TForm::realign()
 {
     if (loading_ || aligning_)
         return;
     aligning_ = true;
-    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<RangeChild> children;
-        for (TControl* c : childControls(*client_))
-            children.push_back({c->align(), c->anchors(), c->Visible(), c->bounds()});
-        const int h = scrollRange(Axis::Horizontal, children, horz_.Position(), horz_.Margin());
-        const int v = scrollRange(Axis::Vertical, children, vert_.Position(), vert_.Margin());
-        const ScrollBars bars = decideScrollBars(h, v, width(), height(), thickness);
-        const bool settled = h == horz_.Range() && v == vert_.Range() &&
-                             bars.horizontal == horz_.IsScrollBarVisible() &&
-                             bars.vertical == vert_.IsScrollBarVisible() && pass > 0;
-        placeScrollBars(bars.horizontal, bars.vertical, h, v, thickness);
-        setScrollPosition(Axis::Horizontal, horz_.Position());
-        setScrollPosition(Axis::Vertical, vert_.Position());
-        layOutContent();
-        if (settled)
-            break;
-    }
+    settleScrollLayout(*this);
     aligning_ = false;
+}
+
+std::vector<RangeChild> TForm::rangeChildren() const
+{
+    std::vector<RangeChild> children;
+    for (TControl* c : childControls(*client_))
+        children.push_back({c->align(), c->anchors(), c->Visible(), c->bounds()});
+    return children;
+}
+
+int TForm::barThickness() const
+{
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+const ScrollAxis& TForm::axis(Axis axis) const
+{
+    return axis == Axis::Horizontal ? horz_ : vert_;
 }
 
 // The client area and the bars share the window: each bar stops short of
 // the other, leaving the corner square free.
-void TForm::placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness)
+void TForm::placeBars(ScrollBars bars, int h, int v)
 {
-    const int visibleWidth = std::max(0, width() - (vertical ? thickness : 0));
-    const int visibleHeight = std::max(0, height() - (horizontal ? thickness : 0));
+    const int thickness = barThickness();
+    const int visibleWidth = std::max(0, width() - (bars.vertical ? thickness : 0));
+    const int visibleHeight = std::max(0, height() - (bars.horizontal ? thickness : 0));
     client_->setGeometry(0, 0, visibleWidth, visibleHeight);
-    horz_.place(h, horizontal, QRect(0, visibleHeight, visibleWidth, thickness), visibleWidth);
-    vert_.place(v, vertical, QRect(visibleWidth, 0, thickness, visibleHeight), visibleHeight);
+    horz_.place(h, bars.horizontal, QRect(0, visibleHeight, visibleWidth, thickness), visibleWidth);
+    vert_.place(v, bars.vertical, QRect(visibleWidth, 0, thickness, visibleHeight), visibleHeight);
 }
 
 void TForm::layOutContent()

@@ -4,6 +4,7 @@
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/control_scroll_bar.h"
 #include "toolkit/controls/font_mapping.h"
+#include "toolkit/model/scroll_settling.h"
 #include "toolkit/objects/object.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/show_mode.h"
@@ -24,7 +25,7 @@ class WheelRouting;
 // scroll bars, when they show) shows the plane from the two positions on.
 // Aligned controls are placed in the layout rectangle, which is at least the
 // content and at least the visible area.
-class TForm : public QWidget, public TContainer, public TObject {
+class TForm : public QWidget, public TContainer, public TObject, private ScrolledWindow {
     Q_OBJECT
 
 public:
@@ -86,12 +87,20 @@ protected:
     virtual void loaded() {}
 
 private:
+    // The scroll layout's view of the window.
+    std::vector<RangeChild> rangeChildren() const override;
+    int fullWidth() const override { return width(); }
+    int fullHeight() const override { return height(); }
+    int barThickness() const override;
+    void placeBars(ScrollBars bars, int horizontalRange, int verticalRange) override;
+    void scrollTo(Axis axis, int position) override { setScrollPosition(axis, position); }
+    void layOutContent() override;
+    const ScrollAxis& axis(Axis axis) const override;
+
     void applyFont();
     void scaleForDisplay();
     void buildTabOrder();
     void focusFirstTabStop();
-    void placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness);
-    void layOutContent();
     void prepareFirstFrame();
 
     FormClient* client_;
