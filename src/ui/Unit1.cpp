@@ -33,7 +33,7 @@ TCM_PUBLISHED_TABLE(TForm1, fields, handlers);
 void TForm1::loaded()
 {
     const struct {
-        QWidget* control;
+        toolkit::TControl* control;
         const char* name;
         const char* description;
     } described[] = {
@@ -49,8 +49,7 @@ void TForm1::loaded()
     for (const auto& d : described) {
         if (!d.control)
             continue;
-        d.control->setAccessibleName(QString::fromUtf8(d.name));
-        d.control->setAccessibleDescription(QString::fromUtf8(d.description));
+        d.control->setAccessibleText(d.name, d.description);
     }
 }
 

@@ -54,6 +54,10 @@ char* qtArgv[2] = {nullptr, nullptr};
 
 void prepareQtEnvironment()
 {
+    // The desktop knows the program by its desktop id: the window's class
+    // on X11 and its app id on Wayland name the desktop entry and its icon.
+    QCoreApplication::setApplicationName(QStringLiteral(TCM_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TCM_APP_ID));
     // One picture pixel is one screen pixel: the window scales its layout
     // itself from the font it measures.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

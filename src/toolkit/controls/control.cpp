@@ -64,6 +64,13 @@ void TControl::SetVisible(bool visible)
     realignParent();
 }
 
+void TControl::setAccessibleText(std::string_view name, std::string_view description)
+{
+    self_.setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    self_.setAccessibleDescription(
+        QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+}
+
 void TControl::setAlign(Align align)
 {
     if (align == align_)

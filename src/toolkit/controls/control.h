@@ -6,6 +6,7 @@
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
 
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -36,6 +37,10 @@ public:
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+
+    // What assistive technology says of the control (UTF-8); nothing of it
+    // shows on screen.
+    void setAccessibleText(std::string_view name, std::string_view description);
 
     Align align() const { return align_; }
     void setAlign(Align align);
