@@ -3,13 +3,10 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/application/main_sequence.h"
-#include "toolkit/application/termination_signals.h"
 #include "ui/Unit1.h"
 
 int main(int, char** argv)
 {
-    // Before anything else: the session may end the program at any moment.
-    tcm::toolkit::installTerminationSignals();
     return tcm::toolkit::runMainSequence(argv[0], [] {
         tcm::toolkit::Application->CreateForm(tcm::ui::Form1);
     });

@@ -8,11 +8,12 @@
 #include "graphics/bitmap_reader.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
-#include "toolkit/application/program_icon.h"
+#include "toolkit/qt/program_icon.h"
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/controls/speed_button.h"
 #include "toolkit/qt/masked_image.h"
+#include "toolkit/qt/qt_platform.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <QImage>
@@ -274,13 +275,14 @@ int transparentPixels(const QIcon& icon)
 TEST_F(MainFormTest, ApplicationAndWindowShowTheSyringeIcon)
 {
     ASSERT_NE(toolkit::Application, nullptr);
-    for (const QIcon& icon : std::vector<QIcon>{toolkit::Application->Icon(), QApplication::windowIcon(), form->windowIcon()}) {
+    const QIcon& programIcon = dynamic_cast<toolkit::QtPlatform&>(toolkit::Application->platform()).icon();
+    for (const QIcon& icon : std::vector<QIcon>{programIcon, QApplication::windowIcon(), form->windowIcon()}) {
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         EXPECT_EQ(transparentPixels(icon), 835);
     }
     // The syringe's needle at the top left: a grey pixel, as drawn.
-    const QImage image = toolkit::Application->Icon().pixmap(32, 32).toImage();
+    const QImage image = programIcon.pixmap(32, 32).toImage();
     EXPECT_EQ(image.pixel(3, 3), 0xFF808080u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "stream/object_record.h"
 
+#include "toolkit/application/load_description.h"
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/objects/published.h"
 
@@ -56,13 +57,5 @@ private:
     std::set<std::string, std::less<>> controlNames_;  // every control created so far
 };
 
-// Reads the description stored under the window's class name and builds the
-// window from it; the resource lasts as long as the process. Throws EResNotFound when there is none.
-void loadDescription(TForm& form, const PublishedTable& published);
-template <std::derived_from<TForm> Window>
-void loadDescription(Window& form)
-{
-    loadDescription(form, Window::Published);
-}
 
 }  // namespace tcm::toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/application/error_report.h"
+#include "toolkit/qt/error_report.h"
 
 #include "toolkit/rules/message_text.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/application/environment.h"
+#include "toolkit/qt/environment.h"
 
 #include <cstdlib>
 

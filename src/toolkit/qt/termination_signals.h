@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/native/startup.h"
+
 #include <QObject>
 
 #include <functional>
@@ -8,15 +10,8 @@ class QSocketNotifier;
 
 namespace tcm::toolkit {
 
-// SIGTERM and SIGHUP (the desktop ending the session) end the program with
-// exit code 0 at any moment. Call this first thing in main: until a
-// TerminationSignals listens, a signal ends the process at once (there is
-// nothing to save, and the program writes nothing).
-void installTerminationSignals();
-
-// Whether SIGTERM or SIGHUP has arrived: the program then ends with 0, also
-// when it was reporting a start-up failure.
-bool terminationSignalReceived();
+// installTerminationSignals (toolkit/native/startup.h): SIGTERM and SIGHUP,
+// the desktop ending the session, end the program with exit code 0.
 
 // While it lives, a signal becomes a call on the main thread: the handler
 // writes one byte to a pipe, the loop reads it and runs `onSignal`. Should

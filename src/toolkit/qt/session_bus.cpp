@@ -1,6 +1,6 @@
-#include "toolkit/application/session_bus.h"
+#include "toolkit/qt/session_bus.h"
 
-#include "toolkit/application/environment.h"
+#include "toolkit/qt/environment.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "toolkit/application/window_loss.h"
+#include "toolkit/qt/window_loss.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ bool WindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     lost_ = true;
     std::fprintf(stderr, "%s: the window was destroyed by another program\n",
                  qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-    QCoreApplication::exit(windowLostExitCode);
+    QCoreApplication::exit(native::windowLostExitCode);
     return false;
 }
 

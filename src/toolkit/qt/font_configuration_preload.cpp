@@ -1,4 +1,4 @@
-#include "toolkit/application/font_configuration_preload.h"
+#include "toolkit/qt/font_configuration_preload.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/application/address_space.h"
+#include "toolkit/qt/address_space.h"
 
 #include "toolkit/rules/exceptions.h"
 

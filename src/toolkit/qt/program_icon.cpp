@@ -1,4 +1,4 @@
-#include "toolkit/application/program_icon.h"
+#include "toolkit/qt/program_icon.h"
 
 #include "toolkit/application/resources.h"
 #include "toolkit/pictures/display_pixel_format.h"

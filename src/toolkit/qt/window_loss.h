@@ -1,13 +1,13 @@
 #pragma once
 
+#include "toolkit/native/platform.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
 #include <QWidget>
 
 namespace tcm::toolkit {
 
-// Exit code of the program when the desktop takes its main window away.
-inline constexpr int windowLostExitCode = 1;
 
 // Another X client can destroy the main window's native window (as xkill's
 // kin do). Qt does not notice: the program would go on with no window. While

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/native/startup.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <cstdint>
@@ -17,15 +18,10 @@ struct CodeLocation {
 };
 CodeLocation locateCode(const void* address);
 
-// The start-up failure report of the exception being handled. Call it only
-// inside a catch block.
-std::string currentExceptionReport();
-
 // A modal error box with one OK button; returns when it is dismissed.
 void showErrorBox(const QString& caption, const QString& text);
 
-// Reports the exception being handled as a start-up failure: an ownerless
-// box captioned "Application Error". Call it only inside a catch block.
-void reportStartupFailure();
+// currentExceptionReport and reportStartupFailure (toolkit/native/startup.h)
+// are made here from the module table (dladdr) and shown in such a box.
 
 }  // namespace tcm::toolkit

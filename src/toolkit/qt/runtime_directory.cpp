@@ -1,6 +1,6 @@
-#include "toolkit/application/runtime_directory.h"
+#include "toolkit/qt/runtime_directory.h"
 
-#include "toolkit/application/environment.h"
+#include "toolkit/qt/environment.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/native/startup.h"
+
 #include <cstdint>
 
 namespace tcm::toolkit {
@@ -12,10 +14,10 @@ inline constexpr std::uint64_t addressSpaceNeeded = std::uint64_t{512} << 20;
 // `limitBytes` is below addressSpaceNeeded.
 void requireAddressSpace(std::uint64_t limitBytes);
 
-// Throws EOutOfMemory when the process's address-space limit (ulimit -v) is
-// below addressSpaceNeeded. Below it the libraries Qt stands on fail in
-// ways no caller can recover from (fontconfig crashes, GLib aborts, Qt waits
-// for a thread that never started), so the program refuses to start.
-void checkAddressSpace();
+// checkAddressSpace (toolkit/native/startup.h) throws EOutOfMemory when the
+// process's address-space limit (ulimit -v) is below addressSpaceNeeded.
+// Below it the libraries Qt stands on fail in ways no caller can recover
+// from (fontconfig crashes, GLib aborts, Qt waits for a thread that never
+// started), so the program refuses to start.
 
 }  // namespace tcm::toolkit

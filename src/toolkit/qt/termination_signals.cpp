@@ -1,4 +1,4 @@
-#include "toolkit/application/termination_signals.h"
+#include "toolkit/qt/termination_signals.h"
 
 #include <QSocketNotifier>
 
