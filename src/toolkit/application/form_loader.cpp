@@ -8,8 +8,6 @@
 #include "stream/stream_error.h"
 #include "stream/stream_reader.h"
 
-#include <QWidget>
-
 namespace tcm::toolkit {
 
 void loadDescription(TForm& form, const PublishedTable& published)
@@ -37,11 +35,11 @@ void FormLoader::load(const stream::ObjectRecord& root)
     if (root.className != formClass_)
         throw EReadError("Invalid stream format: the description is of class " + std::string(root.className) +
                          ", not " + formClass_);
-    form_.setObjectName(QString::fromLatin1(root.name.data(), static_cast<qsizetype>(root.name.size())));
+    form_.setName(root.name);
     form_.startLoading();
     try {
         applyProperties(form_, TForm::classInfo(), root);
-        createChildren(*form_.clientArea(), root);
+        createChildren(&form_.contentPlane(), root);
         checkFieldsBound(root);
     } catch (...) {
         form_.cancelLoading();
@@ -50,7 +48,7 @@ void FormLoader::load(const stream::ObjectRecord& root)
     form_.finishLoading();
 }
 
-void FormLoader::applyProperties(QObject& target, const ClassInfo& cls, const stream::ObjectRecord& record)
+void FormLoader::applyProperties(TObject& target, const ClassInfo& cls, const stream::ObjectRecord& record)
 {
     for (const stream::Property& p : record.properties) {
         const std::string where = std::string(record.name) + "." + std::string(p.name);
@@ -68,9 +66,9 @@ void FormLoader::applyProperties(QObject& target, const ClassInfo& cls, const st
     }
 }
 
-void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& record)
+void FormLoader::createChildren(TContainer* parent, const stream::ObjectRecord& record)
 {
-    if (!record.children.empty() && !dynamic_cast<TContainer*>(&parent))
+    if (!record.children.empty() && !parent)
         throw EReadError("Error reading " + std::string(record.name) + ": " + std::string(record.className) +
                          " cannot hold other controls");
     for (const stream::ObjectRecord& child : record.children) {
@@ -80,13 +78,12 @@ void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& rec
         if (!controlNames_.emplace(child.name).second)
             throw EReadError("Error reading " + std::string(child.name) + ": A component named " +
                              std::string(child.name) + " already exists");
-        QObject* object = cls->create(&parent);
-        object->setObjectName(QString::fromLatin1(child.name.data(), static_cast<qsizetype>(child.name.size())));
-        TControl* control = asControl(object);
+        TControl* control = cls->create(*parent);
+        control->setName(std::string(child.name));
         control->startLoading();
         bindField(*control, child.name, *cls);
-        applyProperties(*object, *cls, child);
-        createChildren(*qobject_cast<QWidget*>(object), child);
+        applyProperties(*control, *cls, child);
+        createChildren(dynamic_cast<TContainer*>(control), child);
     }
 }
 

@@ -12,11 +12,9 @@
 #include <set>
 #include <string>
 
-class QObject;
-class QWidget;
-
 namespace tcm::toolkit {
 
+class TContainer;
 class TForm;
 
 // Applies a window description to a window: creates the controls in stream
@@ -45,8 +43,10 @@ public:
     void load(const stream::ObjectRecord& root);
 
 private:
-    void applyProperties(QObject& target, const ClassInfo& cls, const stream::ObjectRecord& record);
-    void createChildren(QWidget& parent, const stream::ObjectRecord& record);
+    void applyProperties(TObject& target, const ClassInfo& cls, const stream::ObjectRecord& record);
+    // Creates the record's children in `parent`, null when the record's
+    // object holds no controls.
+    void createChildren(TContainer* parent, const stream::ObjectRecord& record);
     void bindField(TObject& control, std::string_view name, const ClassInfo& cls);
     void checkFieldsBound(const stream::ObjectRecord& root) const;
 

@@ -64,6 +64,12 @@ void TControl::SetVisible(bool visible)
     realignParent();
 }
 
+void TControl::setName(std::string name)
+{
+    name_ = std::move(name);
+    self_.setObjectName(QString::fromLatin1(name_.data(), static_cast<qsizetype>(name_.size())));
+}
+
 void TControl::setAccessibleText(std::string_view name, std::string_view description)
 {
     self_.setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -108,6 +114,11 @@ void TControl::realignParent()
 {
     if (auto* container = dynamic_cast<TContainer*>(self_.parentWidget()))
         container->realign();
+}
+
+QWidget& containerWidget(TContainer& container)
+{
+    return dynamic_cast<QWidget&>(container);
 }
 
 TControl* asControl(QObject* object)

@@ -6,9 +6,11 @@
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace tcm::toolkit {
@@ -37,6 +39,10 @@ public:
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+
+    // The control's name in its window, as its description gives it.
+    const std::string& Name() const { return name_; }
+    void setName(std::string name);
 
     // What assistive technology says of the control (UTF-8); nothing of it
     // shows on screen.
@@ -70,6 +76,7 @@ protected:
 
 private:
     QWidget& self_;
+    std::string name_;
     Kind kind_;
     unsigned creationIndex_;
     bool visible_ = true;
@@ -102,5 +109,9 @@ public:
     virtual ~TContainer() = default;
     virtual void realign() = 0;
 };
+
+// The widget that a container's controls are children of: the container
+// itself (every container is a widget).
+QWidget& containerWidget(TContainer& container);
 
 }  // namespace tcm::toolkit

@@ -145,6 +145,21 @@ QWidget* TForm::clientArea() const
     return client_;
 }
 
+TContainer& TForm::contentPlane() const
+{
+    return *client_;
+}
+
+void TForm::setName(std::string_view name)
+{
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TForm::setCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 void TForm::realign()
 {
     if (loading_ || aligning_)

@@ -40,6 +40,10 @@ public:
     void finishLoading();
     void cancelLoading() { loading_ = false; }
 
+    // The window's name and caption (UTF-8), as its description gives them.
+    void setName(std::string_view name);
+    void setCaption(const std::string& caption);
+
     Bounds restoredBounds() const;
     void setRestoredBounds(Bounds b);
     WindowState windowState() const { return windowState_; }
@@ -59,6 +63,8 @@ public:
     // The widget the window's own controls are children of: the visible
     // area, which the content plane scrolls under.
     QWidget* clientArea() const;
+    // The same area as the container the window's own controls are created in.
+    TContainer& contentPlane() const;
     TControlScrollBar& HorzScrollBar() { return horz_; }
     TControlScrollBar& VertScrollBar() { return vert_; }
     // Scrolls one direction to `position`, clamped to 0 ... its maximum. The

@@ -120,7 +120,7 @@ namespace {
 // A stored picture: its class name chooses the format; a name of no
 // registered format leaves the control without a picture, silently.
 // The name is read first, so whatever follows a name of no format is not read.
-void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
+void setPictureData(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     auto& image = static_cast<TImage&>(o);
     const PictureFormat* format =
@@ -143,7 +143,7 @@ constexpr PropertySetter imageSetters[] = {
 };
 
 const ClassInfo imageClass{imageVocabulary(), &TControl::classInfo(), imageSetters,
-                           [](QWidget* parent) -> QObject* { return new TImage(parent); }};
+                           [](TContainer& parent) -> TControl* { return new TImage(&containerWidget(parent)); }};
 
 }  // namespace
 

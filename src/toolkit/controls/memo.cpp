@@ -266,7 +266,7 @@ namespace {
 
 // "Lines.Strings" in two steps: the box's line list, then that list's own
 // stored value "Strings".
-void setLines(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+void setLines(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     static_cast<TMemo&>(o).Lines().readStrings(v);
 }
@@ -276,7 +276,7 @@ constexpr PropertySetter memoSetters[] = {
 };
 
 const ClassInfo memoClass{memoVocabulary(), &TControl::classInfo(), memoSetters,
-                          [](QWidget* parent) -> QObject* { return new TMemo(parent); }};
+                          [](TContainer& parent) -> TControl* { return new TMemo(&containerWidget(parent)); }};
 
 }  // namespace
 

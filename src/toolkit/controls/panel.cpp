@@ -89,7 +89,7 @@ constexpr PropertySetter panelSetters[] = {
 };
 
 const ClassInfo panelClass{panelVocabulary(), &TControl::classInfo(), panelSetters,
-                           [](QWidget* parent) -> QObject* { return new TPanel(parent); }};
+                           [](TContainer& parent) -> TControl* { return new TPanel(&containerWidget(parent)); }};
 
 }  // namespace
 

@@ -94,7 +94,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
 namespace {
 
-void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
+void setOnClick(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     const std::string_view name = v.text();
     const PublishedMethod* handler = context.published().findMethod(name);
@@ -110,7 +110,7 @@ void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadC
 
 // A stored glyph: [4-byte length][bitmap file]. An empty file leaves the
 // button without a glyph; one larger than a glyph can be is refused.
-void setGlyphData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+void setGlyphData(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     graphics::Raster glyph = readStoredPicture([&v] {
         const bytes::Bytes file = graphics::readGlyphValue(v.data);
@@ -126,7 +126,7 @@ constexpr PropertySetter speedButtonSetters[] = {
 };
 
 const ClassInfo speedButtonClass{speedButtonVocabulary(), &TControl::classInfo(), speedButtonSetters,
-                                 [](QWidget* parent) -> QObject* { return new TSpeedButton(parent); }};
+                                 [](TContainer& parent) -> TControl* { return new TSpeedButton(&containerWidget(parent)); }};
 
 }  // namespace
 
