@@ -1,33 +1,32 @@
 #pragma once
 
 #include "toolkit/controls/class_registry.h"
+#include "toolkit/native/control_window.h"
 #include "toolkit/objects/object.h"
 #include "toolkit/rules/align.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class QObject;
-class QWidget;
-
 namespace tcm::toolkit {
 
-// What every control of a window has, mixed into each control class beside
-// its Qt widget base: stored geometry, alignment, the visibility rule, tab
-// order, and its place in creation order.
+// What every control of a window has, whatever the platform: alignment, the
+// visibility rule, tab order, its place in creation order, and its window on
+// the platform, which carries out what the rules decide.
 class TControl : public TObject {
 public:
     // Windowed controls (panels, text boxes) always lie above graphic ones
     // (pictures, speed buttons) of the same parent.
     enum class Kind { Graphic, Windowed };
 
-    TControl(QWidget& self, Kind kind);
-    virtual ~TControl();
+    TControl(std::unique_ptr<native::ControlWindow> window, Kind kind);
+    ~TControl() override;
 
-    QWidget& widget() const { return self_; }
+    native::ControlWindow& window() const { return *window_; }
     Kind kind() const { return kind_; }
     unsigned creationIndex() const { return creationIndex_; }
 
@@ -75,7 +74,7 @@ protected:
     void realignParent();
 
 private:
-    QWidget& self_;
+    std::unique_ptr<native::ControlWindow> window_;
     std::string name_;
     Kind kind_;
     unsigned creationIndex_;
@@ -86,32 +85,11 @@ private:
     bool loading_ = false;
 };
 
-TControl* asControl(QObject* object);
-
-// The controls directly on `parent`, in creation order.
-std::vector<TControl*> childControls(const QWidget& parent);
-
-// Stacks the children of `parent`, and theirs in turn: graphic controls in
-// creation order, then windowed controls in creation order, each above the
-// previous.
-void restackChildren(QWidget& parent);
-
-// Tells every control inside `window`, at any depth, that loading has
-// finished.
-void notifyLoaded(QWidget& window);
-
-// Places the aligned children of `parent` inside `area`.
-void alignChildren(QWidget& parent, Bounds area);
-
 // A control that holds other controls and places its aligned children.
 class TContainer {
 public:
     virtual ~TContainer() = default;
     virtual void realign() = 0;
 };
-
-// The widget that a container's controls are children of: the container
-// itself (every container is a widget).
-QWidget& containerWidget(TContainer& container);
 
 }  // namespace tcm::toolkit

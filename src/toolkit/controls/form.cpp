@@ -1,4 +1,6 @@
 #include "toolkit/controls/form.h"
+#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/focus_scrolling.h"
 #include "toolkit/controls/frame_extents.h"
@@ -67,7 +69,7 @@ void TForm::finishLoading()
     loading_ = false;
     notifyLoaded(*this);  // every control's loading is over: containers align from here on
     for (TControl* c : childControls(*client_))
-        if (auto* container = dynamic_cast<TContainer*>(&c->widget()))
+        if (auto* container = dynamic_cast<TContainer*>(&widgetOf(*c)))
             container->realign();
     realign();
     loaded();
@@ -114,7 +116,7 @@ void TForm::scaleForDisplay()
     std::vector<TControl*> pending = childControls(*client_);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         pending[i]->scaleLayout(measured, textHeight_);
-        for (TControl* child : childControls(pending[i]->widget()))
+        for (TControl* child : childControls(widgetOf(*pending[i])))
             pending.push_back(child);
     }
     textHeight_ = measured;
@@ -131,8 +133,8 @@ void TForm::buildTabOrder()
                 windowed.push_back(c);
         std::ranges::stable_sort(windowed, {}, &TControl::tabOrder);
         for (TControl* c : windowed) {
-            sequence.push_back(&c->widget());
-            self(self, c->widget());
+            sequence.push_back(&widgetOf(*c));
+            self(self, widgetOf(*c));
         }
     };
     visit(visit, *client_);

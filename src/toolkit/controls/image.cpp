@@ -1,4 +1,6 @@
 #include "toolkit/controls/image.h"
+#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/qt/qpainter_canvas.h"
@@ -14,7 +16,7 @@
 
 namespace tcm::toolkit {
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Graphic)
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(controlWindow(*this), Kind::Graphic)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -1,4 +1,6 @@
 #include "toolkit/controls/memo.h"
+#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/deferred_text_layout.h"
 
@@ -53,7 +55,7 @@ void TMemoLines::readStrings(const stream::Value& list)
 }
 
 TMemo::TMemo(QWidget* parent)
-    : QPlainTextEdit(parent), TControl(*this, Kind::Windowed), codeset_(text::localeCodeset())
+    : QPlainTextEdit(parent), TControl(controlWindow(*this), Kind::Windowed), codeset_(text::localeCodeset())
 {
     // The text is laid out when the box first shows, not when it is loaded.
     auto* ownDocument = new QTextDocument(this);

@@ -1,4 +1,6 @@
 #include "toolkit/controls/panel.h"
+#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/paint/control_painters.h"
 #include "toolkit/qt/palette_colours.h"
@@ -10,7 +12,7 @@
 
 namespace tcm::toolkit {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Windowed)
+TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(controlWindow(*this), Kind::Windowed)
 {
     setFocusPolicy(Qt::NoFocus);
     // The panel paints every pixel itself; what lies behind never shows.

@@ -1,4 +1,6 @@
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
@@ -19,7 +21,7 @@
 
 namespace tcm::toolkit {
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Graphic)
+TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(controlWindow(*this), Kind::Graphic)
 {
     setFocusPolicy(Qt::NoFocus);
 }
