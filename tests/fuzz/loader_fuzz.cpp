@@ -5,6 +5,7 @@
 // it; nothing it leaves behind may leak, whatever stage refused the input.
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
+#include "toolkit/qt/qt_control_window.h"
 #include "toolkit/rules/exceptions.h"
 #include "ui/Unit1.h"
 
@@ -34,8 +35,9 @@ void checkFields(const ui::TForm1& form)
         toolkit::TObject* object = field.read(form);
         if (!object)
             die("a window that loaded has a field left null");
-        auto* control = dynamic_cast<QWidget*>(object);
-        if (!control || control->objectName().toStdString() != field.name)
+        auto* typed = dynamic_cast<toolkit::TControl*>(object);
+        QWidget* control = typed ? &toolkit::widgetOf(*typed) : nullptr;
+        if (!control || typed->Name() != field.name || control->objectName().toStdString() != field.name)
             die("a field holds a control of another name");
         if (!form.isAncestorOf(control))
             die("a field holds a control outside the window");

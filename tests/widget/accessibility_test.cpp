@@ -55,15 +55,15 @@ TEST_F(AccessibilityTest, PressingAButtonThroughTheInterfaceSwitchesTheView)
     const struct {
         toolkit::TSpeedButton* button;
         QWidget* shown;
-    } views[] = {{form->SpeedButton3, form->Panel2}, {form->SpeedButton2, form->Image2}, {form->SpeedButton1, form->Image1}};
+    } views[] = {{form->SpeedButton3, widget(form->Panel2)}, {form->SpeedButton2, form->Image2}, {form->SpeedButton1, form->Image1}};
     for (const auto& v : views) {
         QAccessibleActionInterface* actions = accessible(v.button)->actionInterface();
         ASSERT_NE(actions, nullptr);
         EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_TRUE(v.shown->isVisible()) << v.button->objectName().toStdString();
-        for (QWidget* other : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->Image2),
-                               static_cast<QWidget*>(form->Panel2)}) {
+        for (QWidget* other : {widget(form->Image1), widget(form->Image2),
+                               widget(form->Panel2)}) {
             if (other != v.shown) {
                 EXPECT_FALSE(other->isVisible()) << v.button->objectName().toStdString();
             }

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "control_widget.h"
+
 #include <gtest/gtest.h>
 
 namespace tcm::test {
@@ -53,7 +55,7 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
     toolkit::loadDescription(form);
     ASSERT_EQ(QFontMetrics(form.font()).height(), 13);
     EXPECT_EQ(form.font().pixelSize(), 11);  // same density: the font is not touched
-    EXPECT_EQ(boundsOf(form.Panel1), (Bounds{13, 26, 130, 65}));
+    EXPECT_EQ(boundsOf(widget(form.Panel1)), (Bounds{13, 26, 130, 65}));
     // Inside the scaled panel; the text box keeps its stored height.
     EXPECT_EQ(boundsOf(form.Memo1), (Bounds{7, 7, 52, 30}));
     // 111 * 1.3 = 144.3 and (111 + 77) * 1.3 = 244.4: the edges, not the widths, are scaled.
@@ -69,7 +71,7 @@ TEST(DisplayScaling, FontFollowsPixelsPerInchThenLayoutFollowsTheFont)
     toolkit::loadDescription(form);
     EXPECT_EQ(form.font().pixelSize(), 11);  // -22 * 96 / 192
     EXPECT_EQ(QFontMetrics(form.font()).height(), 13);
-    EXPECT_EQ(boundsOf(form.Panel1), (Bounds{13, 26, 130, 65}));  // by 13/26
+    EXPECT_EQ(boundsOf(widget(form.Panel1)), (Bounds{13, 26, 130, 65}));  // by 13/26
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "control_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,9 +113,9 @@ TEST(FormLoader, BuildsControlsBindsFieldsAndHandlers)
     ASSERT_NE(form.SpeedButton1, nullptr);
     ASSERT_NE(form.Image1, nullptr);
     EXPECT_EQ(form.windowTitle(), "Loaded");
-    EXPECT_EQ(form.Panel1->parentWidget(), form.clientArea());
-    EXPECT_EQ(form.SpeedButton1->parentWidget(), form.Panel1);
-    EXPECT_EQ(form.Panel1->width(), 300);  // stored twice: the later value wins
+    EXPECT_EQ(widget(form.Panel1)->parentWidget(), form.clientArea());
+    EXPECT_EQ(form.SpeedButton1->parentWidget(), widget(form.Panel1));
+    EXPECT_EQ(widget(form.Panel1)->width(), 300);  // stored twice: the later value wins
     EXPECT_EQ(form.Panel1->bevelOuter(), toolkit::BevelCut::Lowered);
     EXPECT_FALSE(form.Image1->Visible());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_widget.h"
 #include "toolkit/application/form_loader.h"
 #include "ui/Unit1.h"
 

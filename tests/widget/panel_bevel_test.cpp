@@ -33,7 +33,7 @@ TEST_F(PanelBevelTest, NavigationPanelIsLoweredThenRaisedAndShowsNoCaption)
     ASSERT_NE(face(), highlight());
     ASSERT_NE(face(), shadow());
     take();
-    const int h = form->Panel1->height();
+    const int h = widget(form->Panel1)->height();
     const Probe probes[] = {
         // Outer ring, lowered: shadow at top and left, highlight at right and
         // bottom and in the top-right and bottom-left corners.

@@ -53,7 +53,7 @@ TEST_F(ScrollingTest, EachViewHasItsOwnRangeAndMaximum)
         form->setScrollPosition(Axis::Vertical, 100000);
         EXPECT_EQ(position(), QPoint(view.horizontal - (1280 - t), view.vertical - (976 - t)));
         // Panel1 scrolls with the content and reaches its bottom.
-        EXPECT_EQ(form->Panel1->geometry(), QRect(-h(), -v(), 201, view.vertical));
+        EXPECT_EQ(widget(form->Panel1)->geometry(), QRect(-h(), -v(), 201, view.vertical));
         form->setScrollPosition(Axis::Horizontal, 0);
         form->setScrollPosition(Axis::Vertical, 0);
     }
@@ -239,7 +239,7 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->windowHandle(), &wheel);
     };
-    for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->Panel1),
+    for (QWidget* target : {widget(form->Image1), widget(form->Panel1),
                             static_cast<QWidget*>(bar(Qt::Vertical)), static_cast<QWidget*>(form.get())}) {
         wheelOver(target);
         EXPECT_EQ(position(), QPoint(0, 0)) << target->objectName().toStdString();
@@ -249,14 +249,14 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
     form->Memo2->setFocus();  // scrolls Memo2 into view
     const QPoint shown = position();
     const int articleTop = form->Memo2->verticalScrollBar()->value();
-    wheelOver(form->Panel1);
+    wheelOver(widget(form->Panel1));
     EXPECT_GT(form->Memo2->verticalScrollBar()->value(), articleTop);
     EXPECT_EQ(position(), shown);
     // With the focus on the window itself the wheel does nothing either.
     click(form->SpeedButton1);
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     const QPoint there = position();
-    for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
+    for (QWidget* target : {widget(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
                             static_cast<QWidget*>(bar(Qt::Horizontal)), static_cast<QWidget*>(form.get())}) {
         wheelOver(target);
         EXPECT_EQ(position(), there) << target->objectName().toStdString();

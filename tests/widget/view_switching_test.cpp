@@ -10,8 +10,8 @@ class VisibilityEvents : public QObject {
 public:
     explicit VisibilityEvents(ui::TForm1& form)
     {
-        for (QWidget* w : {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Image2),
-                           static_cast<QWidget*>(form.Panel2)})
+        for (QWidget* w : {widget(form.Image1), widget(form.Image2),
+                           widget(form.Panel2)})
             w->installEventFilter(this);
     }
     int count = 0;
@@ -57,8 +57,8 @@ class VisibilityOrder : public QObject {
 public:
     explicit VisibilityOrder(ui::TForm1& form)
     {
-        for (QWidget* w : {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Image2),
-                           static_cast<QWidget*>(form.Panel2)})
+        for (QWidget* w : {widget(form.Image1), widget(form.Image2),
+                           widget(form.Panel2)})
             w->installEventFilter(this);
     }
     std::vector<std::string> seen;

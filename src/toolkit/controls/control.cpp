@@ -101,6 +101,18 @@ void TControl::finishLoading()
     loaded();
 }
 
+void alignControls(const std::vector<TControl*>& controls, Bounds area)
+{
+    std::vector<AlignItem> items;
+    items.reserve(controls.size());
+    for (TControl* c : controls)
+        items.push_back({c->align(), c->Visible(), c->bounds()});
+    alignWithin(area, items);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (items[i].align != Align::None && items[i].visible)
+            controls[i]->setBounds(items[i].bounds);
+}
+
 void TControl::realignParent()
 {
     if (TContainer* container = window_->parentContainer())

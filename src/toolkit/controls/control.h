@@ -85,6 +85,9 @@ private:
     bool loading_ = false;
 };
 
+// Places the visible aligned controls among `controls` inside `area`.
+void alignControls(const std::vector<TControl*>& controls, Bounds area);
+
 // A control that holds other controls and places its aligned children.
 class TContainer {
 public:

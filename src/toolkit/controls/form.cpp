@@ -1,5 +1,5 @@
 #include "toolkit/controls/form.h"
-#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/control_tree.h"
 #include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/focus_scrolling.h"
@@ -69,7 +69,7 @@ void TForm::finishLoading()
     loading_ = false;
     notifyLoaded(*this);  // every control's loading is over: containers align from here on
     for (TControl* c : childControls(*client_))
-        if (auto* container = dynamic_cast<TContainer*>(&widgetOf(*c)))
+        if (auto* container = dynamic_cast<TContainer*>(c))
             container->realign();
     realign();
     loaded();

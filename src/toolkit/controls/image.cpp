@@ -1,5 +1,5 @@
 #include "toolkit/controls/image.h"
-#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/control_tree.h"
 #include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/property_setters.h"

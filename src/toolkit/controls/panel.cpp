@@ -1,58 +1,50 @@
 #include "toolkit/controls/panel.h"
-#include "toolkit/controls/control_tree.h"
-#include "toolkit/qt/qt_control_window.h"
 
-#include "toolkit/paint/control_painters.h"
-#include "toolkit/qt/palette_colours.h"
-#include "toolkit/qt/qpainter_canvas.h"
+#include "toolkit/controls/property_setters.h"
+#include "toolkit/native/window_factory.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
+#include <algorithm>
 
 namespace tcm::toolkit {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(controlWindow(*this), Kind::Windowed)
+TPanel::TPanel(TContainer& parent) : TControl(native::windowFactory().createPanelWindow(*this, parent), Kind::Windowed)
 {
-    setFocusPolicy(Qt::NoFocus);
-    // The panel paints every pixel itself; what lies behind never shows.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPanel::setBevelInner(BevelCut cut)
 {
-    bevelInner_ = cut;
+    look_.bevelInner = cut;
     changeFrame();
 }
 
 void TPanel::setBevelOuter(BevelCut cut)
 {
-    bevelOuter_ = cut;
+    look_.bevelOuter = cut;
     changeFrame();
 }
 
 void TPanel::setBevelWidth(int width)
 {
-    bevelWidth_ = std::max(1, width);
+    look_.bevelWidth = std::max(1, width);
     changeFrame();
 }
 
 void TPanel::setBorderWidth(int width)
 {
-    borderWidth_ = std::max(0, width);
+    look_.borderWidth = std::max(0, width);
     changeFrame();
 }
 
 void TPanel::setColor(TColor colour)
 {
-    color_ = colour;
-    update();
+    look_.color = colour;
+    window().invalidate();
 }
 
 void TPanel::changeFrame()
 {
     realign();
-    update();
+    window().invalidate();
 }
 
 void TPanel::realign()
@@ -60,24 +52,23 @@ void TPanel::realign()
     if (aligning_ || loading())
         return;
     aligning_ = true;
-    alignChildren(*this, panelAlignArea(width(), height(), bevelOuter_, bevelInner_, bevelWidth_,
-                                        borderWidth_));
+    const Bounds b = bounds();
+    alignControls(window().childControls(),
+                  panelAlignArea(b.width, b.height, look_.bevelOuter, look_.bevelInner, look_.bevelWidth,
+                                 look_.borderWidth));
     aligning_ = false;
 }
 
-void TPanel::resizeEvent(QResizeEvent* event)
+void TPanel::resized()
 {
-    QWidget::resizeEvent(event);
     realign();
-    update();  // the bevel follows the edges, so all of it repaints
+    window().invalidate();
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void TPanel::paint(Canvas& canvas, const SystemColours& colours) const
 {
-    QPainter p(this);
-    QPainterCanvas canvas(p);
-    paintPanel(canvas, width(), height(), {color_, bevelOuter_, bevelInner_, bevelWidth_, borderWidth_},
-               systemColours(palette()));
+    const Bounds b = bounds();
+    paintPanel(canvas, b.width, b.height, look_, colours);
 }
 
 namespace {
@@ -91,7 +82,7 @@ constexpr PropertySetter panelSetters[] = {
 };
 
 const ClassInfo panelClass{panelVocabulary(), &TControl::classInfo(), panelSetters,
-                           [](TContainer& parent) -> TControl* { return new TPanel(&containerWidget(parent)); }};
+                           [](TContainer& parent) -> TControl* { return new TPanel(parent); }};
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include "toolkit/rules/geometry.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tcm::toolkit {
 
 class TContainer;
+class TControl;
 
 namespace native {
 
@@ -25,6 +27,10 @@ public:
     virtual void setBounds(Bounds bounds) = 0;
     // Shows or hides it, marking the area it covers for repaint.
     virtual void setVisible(bool visible) = 0;
+    // Marks the whole control for repaint.
+    virtual void invalidate() = 0;
+    // The controls on this one, in creation order.
+    virtual std::vector<TControl*> childControls() const = 0;
     // A focus inside the control goes to its window itself.
     virtual void giveUpFocus() = 0;
     // The container the control lies on, or null.

@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/control.h"
+#include "toolkit/qt/control_tree.h"
 
 #include <QWidget>
 
@@ -33,6 +34,16 @@ void QtControlWindow::setVisible(bool visible)
     widget_.setVisible(visible);  // schedules the repaint of the area it covers
 }
 
+void QtControlWindow::invalidate()
+{
+    widget_.update();
+}
+
+std::vector<TControl*> QtControlWindow::childControls() const
+{
+    return toolkit::childControls(widget_);
+}
+
 void QtControlWindow::giveUpFocus()
 {
     QWidget* window = widget_.window();
@@ -43,7 +54,7 @@ void QtControlWindow::giveUpFocus()
 
 TContainer* QtControlWindow::parentContainer() const
 {
-    return dynamic_cast<TContainer*>(widget_.parentWidget());
+    return containerOf(widget_.parentWidget());
 }
 
 void QtControlWindow::setName(std::string_view name)

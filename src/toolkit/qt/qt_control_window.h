@@ -18,6 +18,8 @@ public:
     Bounds bounds() const override;
     void setBounds(Bounds bounds) override;
     void setVisible(bool visible) override;
+    void invalidate() override;
+    std::vector<TControl*> childControls() const override;
     void giveUpFocus() override;
     TContainer* parentContainer() const override;
     void setName(std::string_view name) override;

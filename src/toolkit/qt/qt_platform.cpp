@@ -5,6 +5,7 @@
 #include "toolkit/qt/error_report.h"
 #include "toolkit/qt/font_configuration_preload.h"
 #include "toolkit/qt/program_icon.h"
+#include "toolkit/qt/qt_window_factory.h"
 #include "toolkit/qt/runtime_directory.h"
 #include "toolkit/qt/session_bus.h"
 #include "toolkit/qt/termination_signals.h"
@@ -43,6 +44,8 @@ public:
 private:
     std::function<void()> handleException_;
 };
+
+QtWindowFactory windowFactory;
 
 // Qt sees only the program's name: the program takes no arguments.
 int qtArgc = 1;
@@ -95,10 +98,12 @@ QtPlatform::QtPlatform(const char* programPath, std::function<void()> handleExce
         QAccessible::isActive();
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    native::setWindowFactory(&windowFactory);
 }
 
 QtPlatform::~QtPlatform()
 {
+    native::setWindowFactory(nullptr);
     signals_.reset();
     windowLoss_.reset();
 }

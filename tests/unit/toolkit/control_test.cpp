@@ -30,6 +30,8 @@ public:
         parent_.log += "bounds;";
     }
     void setVisible(bool visible) override { parent_.log += visible ? "show;" : "hide;"; }
+    void invalidate() override {}
+    std::vector<TControl*> childControls() const override { return {}; }
     void giveUpFocus() override { parent_.log += "focus out;"; }
     TContainer* parentContainer() const override { return &parent_; }
     void setName(std::string_view) override {}

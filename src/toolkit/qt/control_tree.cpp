@@ -1,4 +1,4 @@
-#include "toolkit/controls/control_tree.h"
+#include "toolkit/qt/control_tree.h"
 
 #include "toolkit/qt/qt_control_window.h"
 
@@ -10,11 +10,22 @@ namespace tcm::toolkit {
 
 QWidget& containerWidget(TContainer& container)
 {
+    if (auto* control = dynamic_cast<TControl*>(&container))
+        return widgetOf(*control);
     return dynamic_cast<QWidget&>(container);
+}
+
+TContainer* containerOf(QWidget* widget)
+{
+    if (TControl* control = asControl(widget))
+        return dynamic_cast<TContainer*>(control);
+    return dynamic_cast<TContainer*>(widget);
 }
 
 TControl* asControl(QObject* object)
 {
+    if (auto* widget = dynamic_cast<ControlWidget*>(object))
+        return &widget->control();
     return dynamic_cast<TControl*>(object);
 }
 
@@ -49,14 +60,7 @@ void notifyLoaded(QWidget& window)
 
 void alignChildren(QWidget& parent, Bounds area)
 {
-    const std::vector<TControl*> controls = childControls(parent);
-    std::vector<AlignItem> items;
-    items.reserve(controls.size());
-    for (TControl* c : controls)
-        items.push_back({c->align(), c->Visible(), c->bounds()});
-    alignWithin(area, items);
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (items[i].align != Align::None && items[i].visible)
-            controls[i]->setBounds(items[i].bounds);
+    alignControls(childControls(parent), area);
 }
+
 }  // namespace tcm::toolkit

@@ -13,10 +13,20 @@ namespace tcm::toolkit {
 // The controls of a window as Qt holds them: each control's widget is a
 // child of its container's widget.
 
-// The widget that a container's controls are children of: the container
-// itself (every container is a widget).
-QWidget& containerWidget(TContainer& container);
+// A widget that a shared control lives in (the control is no widget itself).
+class ControlWidget {
+public:
+    virtual ~ControlWidget() = default;
+    virtual TControl& control() = 0;
+};
 
+// The widget that a container's controls are children of.
+QWidget& containerWidget(TContainer& container);
+// The container a widget stands for: a container control's widget, or the
+// window's client area; null for any other widget.
+TContainer* containerOf(QWidget* widget);
+
+// The control a widget stands for, or null.
 TControl* asControl(QObject* object);
 
 // The controls directly on `parent`, in creation order.
