@@ -15,6 +15,7 @@
 #include "toolkit/application/form_loader.h"
 #include "toolkit/pictures/jpeg_picture.h"
 #include "toolkit/pictures/display_pixel_format.h"
+#include "toolkit/qt/qt_control_window.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ Round clickToPainted()
     const auto deadline = bench::Clock::now() + std::chrono::seconds(10);
     const bench::Stopwatch stopwatch;
     PaintWatch watch(stopwatch);
-    form->Image2->installEventFilter(&watch);
+    tcm::toolkit::widgetOf(*form->Image2).installEventFilter(&watch);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     while (!watch.painted && bench::Clock::now() < deadline)
         QCoreApplication::processEvents();

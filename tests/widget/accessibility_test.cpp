@@ -27,9 +27,9 @@ TEST_F(AccessibilityTest, EachControlSaysWhatItIs)
         {form->SpeedButton1, QAccessible::Button, "Hand and nail chart"},
         {form->SpeedButton2, QAccessible::Button, "Eye chart"},
         {form->SpeedButton3, QAccessible::Button, "Face zones"},
-        {form->Image1, QAccessible::Graphic, "Hand and nail chart"},
-        {form->Image2, QAccessible::Graphic, "Eye chart"},
-        {form->Image3, QAccessible::Graphic, "Face zones"},
+        {widget(form->Image1), QAccessible::Graphic, "Hand and nail chart"},
+        {widget(form->Image2), QAccessible::Graphic, "Eye chart"},
+        {widget(form->Image3), QAccessible::Graphic, "Face zones"},
         {form->Memo1, QAccessible::EditableText, "Disclaimer"},
         {form->Memo2, QAccessible::EditableText, "Article on reading the face"},
     };
@@ -55,7 +55,7 @@ TEST_F(AccessibilityTest, PressingAButtonThroughTheInterfaceSwitchesTheView)
     const struct {
         toolkit::TSpeedButton* button;
         QWidget* shown;
-    } views[] = {{form->SpeedButton3, widget(form->Panel2)}, {form->SpeedButton2, form->Image2}, {form->SpeedButton1, form->Image1}};
+    } views[] = {{form->SpeedButton3, widget(form->Panel2)}, {form->SpeedButton2, widget(form->Image2)}, {form->SpeedButton1, widget(form->Image1)}};
     for (const auto& v : views) {
         QAccessibleActionInterface* actions = accessible(v.button)->actionInterface();
         ASSERT_NE(actions, nullptr);

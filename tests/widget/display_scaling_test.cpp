@@ -59,7 +59,7 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
     // Inside the scaled panel; the text box keeps its stored height.
     EXPECT_EQ(boundsOf(form.Memo1), (Bounds{7, 7, 52, 30}));
     // 111 * 1.3 = 144.3 and (111 + 77) * 1.3 = 244.4: the edges, not the widths, are scaled.
-    EXPECT_EQ(boundsOf(form.Image1), (Bounds{144, 0, 100, 43}));
+    EXPECT_EQ(boundsOf(widget(form.Image1)), (Bounds{144, 0, 100, 43}));
     // The window's own stored bounds are not scaled.
     EXPECT_EQ(form.restoredBounds(), (Bounds{50, 60, 300, 200}));
     EXPECT_EQ(form.textHeight(), 13);

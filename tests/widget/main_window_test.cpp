@@ -16,15 +16,15 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
         QWidget* parent;
         Bounds bounds;
     } table[] = {
-        {form->Image1, form->clientArea(), {201, 0, 1181, 1752}},
-        {form->Image2, form->clientArea(), {-188, -1206, 1700, 2494}},
+        {widget(form->Image1), form->clientArea(), {201, 0, 1181, 1752}},
+        {widget(form->Image2), form->clientArea(), {-188, -1206, 1700, 2494}},
         {widget(form->Panel1), form->clientArea(), {0, 0, 201, 1752}},
         {form->SpeedButton1, widget(form->Panel1), {32, 76, 143, 135}},
         {form->SpeedButton2, widget(form->Panel1), {36, 228, 143, 135}},
         {form->SpeedButton3, widget(form->Panel1), {38, 380, 143, 135}},
         {form->Memo1, widget(form->Panel1), {8, 8, 185, 65}},
         {widget(form->Panel2), form->clientArea(), {192, 4, 1173, 1338}},
-        {form->Image3, widget(form->Panel2), {60, 2, 577, 479}},
+        {widget(form->Image3), widget(form->Panel2), {60, 2, 577, 479}},
         {form->Memo2, widget(form->Panel2), {1, 484, 1171, 853}},
     };
     for (const auto& row : table) {
@@ -53,8 +53,8 @@ TEST_F(MainFormTest, StoredWindowSettings)
 TEST_F(MainFormTest, StartsInViewOneWithTheCaretAtTheStartOfTheDisclaimer)
 {
     EXPECT_EQ(view(), view1);
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_FALSE(form->Image3->isVisible());  // inside the hidden Panel2
+    EXPECT_TRUE(widget(form->Image1)->isVisible());
+    EXPECT_FALSE(widget(form->Image3)->isVisible());  // inside the hidden Panel2
     EXPECT_TRUE(form->Image3->Visible());
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
     EXPECT_EQ(form->Memo1->textCursor().position(), 0);
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
     // The eye chart reaches under the navigation panel, which stays on top.
     form->SpeedButton2Click(nullptr);
     EXPECT_EQ(form->childAt(20, 600), widget(form->Panel1));
-    EXPECT_EQ(form->childAt(300, 600), form->Image2);
+    EXPECT_EQ(form->childAt(300, 600), widget(form->Image2));
 }
 
 TEST_F(MainFormTest, TabStaysInTheOnlyTextBoxThatCanTakeTheFocus)

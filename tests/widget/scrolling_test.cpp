@@ -97,7 +97,7 @@ TEST_F(ScrollingTest, ViewSwitchClampsThePositionsAndNeverResetsThem)
     form->SpeedButton1Click(nullptr);
     EXPECT_EQ(position(), QPoint(100, std::min(350, maxV)));  // 350 is not restored
     // The hidden eye chart moved with the content: it is still at its stored content position.
-    EXPECT_EQ(form->Image2->pos() + position(), QPoint(-188, -1206));
+    EXPECT_EQ(widget(form->Image2)->pos() + position(), QPoint(-188, -1206));
 }
 
 TEST_F(ScrollingTest, ThumbDragMovesNothingUntilRelease)
@@ -116,15 +116,15 @@ TEST_F(ScrollingTest, ThumbDragMovesNothingUntilRelease)
     const QRect thumb =
         vertical->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, vertical);
     const QPoint grip = thumb.center();
-    const QPoint imageBefore = form->Image1->pos();
+    const QPoint imageBefore = widget(form->Image1)->pos();
 
     QTest::mousePress(vertical, Qt::LeftButton, {}, grip);
     QTest::mouseMove(vertical, grip + QPoint(0, 100));
     EXPECT_EQ(v(), 0);
-    EXPECT_EQ(form->Image1->pos(), imageBefore);
+    EXPECT_EQ(widget(form->Image1)->pos(), imageBefore);
     QTest::mouseRelease(vertical, Qt::LeftButton, {}, grip + QPoint(0, 100));
     EXPECT_GT(v(), 0);
-    EXPECT_EQ(form->Image1->pos(), imageBefore - QPoint(0, v()));
+    EXPECT_EQ(widget(form->Image1)->pos(), imageBefore - QPoint(0, v()));
 }
 
 TEST_F(ScrollingTest, LineAndPageStepsOfTheBars)
@@ -153,7 +153,7 @@ TEST_F(ScrollingTest, EnlargingWhileScrolledToTheEndPullsThePositionsBack)
     const QSize visible = form->clientArea()->size();
     EXPECT_EQ(position(), QPoint(1382 - visible.width(), 1752 - visible.height()));
     // The far edge of the content meets the client area's edge.
-    EXPECT_EQ(form->Image1->geometry().right() + 1, visible.width());
+    EXPECT_EQ(widget(form->Image1)->geometry().right() + 1, visible.width());
     form->resize(1500, 1800);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->VertScrollBar().IsScrollBarVisible());

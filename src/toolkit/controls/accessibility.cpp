@@ -3,6 +3,7 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/qt/graphic_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,8 +33,8 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<TSpeedButton*>(object))
         return new AccessibleSpeedButton(button);
-    if (auto* image = qobject_cast<TImage*>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto* picture = dynamic_cast<GraphicWidget*>(object); picture && dynamic_cast<TImage*>(&picture->control()))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* form = qobject_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);  // named by its caption
     return nullptr;

@@ -95,6 +95,8 @@ void TControl::scaleLayout(int measured, int stored)
     setBounds(scaleBounds(bounds(), measured, stored));
 }
 
+void TControl::paint(Canvas&, Bounds, const SystemColours&) {}
+
 void TControl::finishLoading()
 {
     loading_ = false;

@@ -3,6 +3,7 @@
 #include "toolkit/controls/class_registry.h"
 #include "toolkit/native/control_window.h"
 #include "toolkit/objects/object.h"
+#include "toolkit/paint/canvas.h"
 #include "toolkit/rules/align.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
@@ -63,6 +64,11 @@ public:
     bool loading() const { return loading_; }
     void startLoading() { loading_ = true; }
     void finishLoading();
+
+    // Paints the control in its own coordinates; `exposed` is the part being
+    // repainted. What it throws ends the paint and is reported once painting
+    // is over.
+    virtual void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours);
 
     // Stored properties every control takes: Left, Top, Width, Height,
     // Visible, Align, TabOrder.

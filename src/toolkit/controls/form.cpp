@@ -285,9 +285,14 @@ void TForm::prepareFirstFrame()
 {
     const QScreen* shownOn = screen();
     const QRect largestView(QPoint(0, 0), shownOn ? shownOn->availableGeometry().size() : size());
-    for (TImage* image : client_->findChildren<TImage*>()) {
-        const QRect area(image->mapTo(client_, QPoint(0, 0)), image->size());
-        if (image->isVisibleTo(this) && area.intersects(largestView))
+    std::vector<TControl*> pending = childControls(*client_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const QWidget& widget = widgetOf(*pending[i]);
+        for (TControl* child : childControls(widget))
+            pending.push_back(child);
+        auto* image = dynamic_cast<TImage*>(pending[i]);
+        const QRect area(widget.mapTo(client_, QPoint(0, 0)), widget.size());
+        if (image && widget.isVisibleTo(this) && area.intersects(largestView))
             image->preparePaint();
     }
 }

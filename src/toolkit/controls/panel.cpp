@@ -65,7 +65,7 @@ void TPanel::resized()
     window().invalidate();
 }
 
-void TPanel::paint(Canvas& canvas, const SystemColours& colours) const
+void TPanel::paint(Canvas& canvas, Bounds, const SystemColours& colours)
 {
     const Bounds b = bounds();
     paintPanel(canvas, b.width, b.height, look_, colours);

@@ -28,7 +28,7 @@ public:
 
     void realign() override;
     // Every pixel of the panel: its colour and its bevels, no caption.
-    void paint(Canvas& canvas, const SystemColours& colours) const;
+    void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
     // The window changed size: the children are placed anew and, as the
     // bevel follows the edges, all of the panel repaints.
     void resized();

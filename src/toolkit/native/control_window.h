@@ -29,6 +29,9 @@ public:
     virtual void setVisible(bool visible) = 0;
     // Marks the whole control for repaint.
     virtual void invalidate() = 0;
+    // Whether the control paints every pixel of its area, so that what lies
+    // behind it need not be painted first.
+    virtual void setOpaque(bool opaque) = 0;
     // The controls on this one, in creation order.
     virtual std::vector<TControl*> childControls() const = 0;
     // A focus inside the control goes to its window itself.

@@ -7,6 +7,7 @@
 namespace tcm::toolkit {
 
 class TContainer;
+class TControl;
 class TPanel;
 
 namespace native {
@@ -22,6 +23,10 @@ public:
     // panel of each change of size. The window owns the panel from then on:
     // the panel goes when its window does (with the window's own parent).
     virtual std::unique_ptr<ControlWindow> createPanelWindow(TPanel& panel, TContainer& parent) = 0;
+    // The area of `parent` that a graphic control (one without a window of
+    // its own) is painted in, by TControl::paint; it owns the control as a
+    // panel's window does.
+    virtual std::unique_ptr<ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) = 0;
 };
 
 // The platform's factory; throws std::logic_error while none is set.

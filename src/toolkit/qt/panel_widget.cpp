@@ -31,7 +31,7 @@ void PanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QPainterCanvas canvas(p);
-    panel_.paint(canvas, systemColours(palette()));
+    panel_.paint(canvas, {0, 0, width(), height()}, systemColours(palette()));
 }
 
 void PanelWidget::resizeEvent(QResizeEvent* event)

@@ -39,6 +39,11 @@ void QtControlWindow::invalidate()
     widget_.update();
 }
 
+void QtControlWindow::setOpaque(bool opaque)
+{
+    widget_.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 std::vector<TControl*> QtControlWindow::childControls() const
 {
     return toolkit::childControls(widget_);

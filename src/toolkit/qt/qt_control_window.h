@@ -19,6 +19,7 @@ public:
     void setBounds(Bounds bounds) override;
     void setVisible(bool visible) override;
     void invalidate() override;
+    void setOpaque(bool opaque) override;
     std::vector<TControl*> childControls() const override;
     void giveUpFocus() override;
     TContainer* parentContainer() const override;

@@ -9,6 +9,7 @@ namespace tcm::toolkit {
 class QtWindowFactory : public native::WindowFactory {
 public:
     std::unique_ptr<native::ControlWindow> createPanelWindow(TPanel& panel, TContainer& parent) override;
+    std::unique_ptr<native::ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) override;
 };
 
 }  // namespace tcm::toolkit

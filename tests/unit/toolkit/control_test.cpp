@@ -31,6 +31,7 @@ public:
     }
     void setVisible(bool visible) override { parent_.log += visible ? "show;" : "hide;"; }
     void invalidate() override {}
+    void setOpaque(bool) override {}
     std::vector<TControl*> childControls() const override { return {}; }
     void giveUpFocus() override { parent_.log += "focus out;"; }
     TContainer* parentContainer() const override { return &parent_; }

@@ -1,0 +1,44 @@
+#include "toolkit/qt/graphic_widget.h"
+
+#include "toolkit/controls/control.h"
+#include "toolkit/qt/palette_colours.h"
+#include "toolkit/qt/qpainter_canvas.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <exception>
+
+namespace tcm::toolkit {
+
+GraphicWidget::GraphicWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+GraphicWidget::~GraphicWidget()
+{
+    delete &control_;
+}
+
+TControl& GraphicWidget::control()
+{
+    return control_;
+}
+
+void GraphicWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    QPainterCanvas canvas(painter);
+    const QRect exposed = event->rect();
+    try {
+        control_.paint(canvas, {exposed.x(), exposed.y(), exposed.width(), exposed.height()},
+                       systemColours(palette()));
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            this, [error = std::current_exception()] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+    }
+}
+
+}  // namespace tcm::toolkit
