@@ -3,7 +3,7 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/speed_button.h"
-#include "toolkit/qt/graphic_widget.h"
+#include "toolkit/qt/control_surface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,7 +33,7 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<TSpeedButton*>(object))
         return new AccessibleSpeedButton(button);
-    if (auto* picture = dynamic_cast<GraphicWidget*>(object); picture && dynamic_cast<TImage*>(&picture->control()))
+    if (auto* picture = dynamic_cast<ControlSurface*>(object); picture && dynamic_cast<TImage*>(&picture->control()))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* form = qobject_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);  // named by its caption

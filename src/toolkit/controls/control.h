@@ -70,6 +70,9 @@ public:
     // is over.
     virtual void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours);
 
+    // The platform changed the control's size.
+    virtual void resized() {}
+
     // Stored properties every control takes: Left, Top, Width, Height,
     // Visible, Align, TabOrder.
     static const ClassInfo& classInfo();

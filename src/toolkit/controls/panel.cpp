@@ -9,6 +9,8 @@ namespace tcm::toolkit {
 
 TPanel::TPanel(TContainer& parent) : TControl(native::windowFactory().createPanelWindow(*this, parent), Kind::Windowed)
 {
+    // The panel paints every pixel itself; what lies behind never shows.
+    window().setOpaque(true);
 }
 
 void TPanel::setBevelInner(BevelCut cut)

@@ -31,7 +31,7 @@ public:
     void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
     // The window changed size: the children are placed anew and, as the
     // bevel follows the edges, all of the panel repaints.
-    void resized();
+    void resized() override;
 
     static const ClassInfo& classInfo();
 

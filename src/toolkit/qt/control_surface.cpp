@@ -1,4 +1,4 @@
-#include "toolkit/qt/graphic_widget.h"
+#include "toolkit/qt/control_surface.h"
 
 #include "toolkit/controls/control.h"
 #include "toolkit/qt/palette_colours.h"
@@ -12,22 +12,22 @@
 
 namespace tcm::toolkit {
 
-GraphicWidget::GraphicWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control)
+ControlSurface::ControlSurface(TControl& control, QWidget* parent) : QWidget(parent), control_(control)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-GraphicWidget::~GraphicWidget()
+ControlSurface::~ControlSurface()
 {
     delete &control_;
 }
 
-TControl& GraphicWidget::control()
+TControl& ControlSurface::control()
 {
     return control_;
 }
 
-void GraphicWidget::paintEvent(QPaintEvent* event)
+void ControlSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QPainterCanvas canvas(painter);
@@ -39,6 +39,12 @@ void GraphicWidget::paintEvent(QPaintEvent* event)
         QMetaObject::invokeMethod(
             this, [error = std::current_exception()] { std::rethrow_exception(error); }, Qt::QueuedConnection);
     }
+}
+
+void ControlSurface::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    control_.resized();
 }
 
 }  // namespace tcm::toolkit
