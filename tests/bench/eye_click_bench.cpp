@@ -93,7 +93,7 @@ Round clickToPainted()
     const bench::Stopwatch stopwatch;
     PaintWatch watch(stopwatch);
     tcm::toolkit::widgetOf(*form->Image2).installEventFilter(&watch);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick((&tcm::toolkit::widgetOf(*button)), Qt::LeftButton, {}, (&tcm::toolkit::widgetOf(*button))->rect().center());
     while (!watch.painted && bench::Clock::now() < deadline)
         QCoreApplication::processEvents();
     const bench::Sample frame = stopwatch.elapsed();

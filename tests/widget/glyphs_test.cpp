@@ -86,16 +86,16 @@ protected:
     {
         toolkit::TSpeedButton* b = button(g);
         const QImage shot = form->grab().toImage();
-        const QPoint origin = b->mapTo(form.get(), QPoint(0, 0));
+        const QPoint origin = widget(b)->mapTo(form.get(), QPoint(0, 0));
         const graphics::Raster glyph = graphics::readBitmap(contentFile(g.file), graphics::PixelFormat::Xrgb32);
         const std::uint32_t key = glyph.rgbAt(0, glyph.height() - 1);
         const QPoint at = g.up + (state == State::Down ? QPoint(1, 1) : QPoint(0, 0));
         int glyphPixels = 0;
-        for (int y = 0; y < b->height(); ++y) {
-            for (int x = 0; x < b->width(); ++x) {
+        for (int y = 0; y < widget(b)->height(); ++y) {
+            for (int x = 0; x < widget(b)->width(); ++x) {
                 const int gx = x - at.x();
                 const int gy = y - at.y();
-                QRgb want = frameColour(b->palette(), x, y, b->width(), b->height(), state);
+                QRgb want = frameColour(widget(b)->palette(), x, y, widget(b)->width(), widget(b)->height(), state);
                 if (gx >= 0 && gy >= 0 && gx < glyph.width() && gy < glyph.height() && glyph.rgbAt(gx, gy) != key) {
                     want = 0xFF000000u | glyph.rgbAt(gx, gy);
                     ++glyphPixels;
@@ -114,7 +114,7 @@ protected:
 TEST_F(GlyphsTest, ButtonsShowTheirMaskedGlyphsCentredOnARaisedFrame)
 {
     for (const ButtonGlyph& g : kButtons) {
-        ASSERT_EQ(button(g)->size(), QSize(143, 135));
+        ASSERT_EQ(widget(button(g))->size(), QSize(143, 135));
         ASSERT_FALSE(toolkit::maskedImage(button(g)->maskedGlyph()).isNull()) << g.file;
         EXPECT_EQ(checkButton(g, State::Up), "") << g.file;
     }
@@ -126,15 +126,15 @@ TEST_F(GlyphsTest, PressedLookSinksTheFrameShiftsTheGlyphAndFollowsThePointer)
     for (const ButtonGlyph& g : kButtons) {
         SCOPED_TRACE(g.file);
         toolkit::TSpeedButton* b = button(g);
-        const QPoint inside = b->rect().center();
-        const QPoint outside(b->width() + 20, inside.y());
-        QTest::mousePress(b, Qt::LeftButton, {}, inside);
+        const QPoint inside = widget(b)->rect().center();
+        const QPoint outside(widget(b)->width() + 20, inside.y());
+        QTest::mousePress(widget(b), Qt::LeftButton, {}, inside);
         EXPECT_EQ(checkButton(g, State::Down), "") << "pressed";
-        QTest::mouseMove(b, outside);
+        QTest::mouseMove(widget(b), outside);
         EXPECT_EQ(checkButton(g, State::Up), "") << "dragged off";
-        QTest::mouseMove(b, inside);
+        QTest::mouseMove(widget(b), inside);
         EXPECT_EQ(checkButton(g, State::Down), "") << "dragged back on";
-        QTest::mouseRelease(b, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(widget(b), Qt::LeftButton, {}, inside);
         EXPECT_EQ(checkButton(g, State::Up), "") << "released";
     }
 }
@@ -229,10 +229,10 @@ TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
     b->finishLoading();
     EXPECT_TRUE(b->glyph().empty());
     EXPECT_TRUE(toolkit::maskedImage(b->maskedGlyph()).isNull());
-    const QImage shot = b->grab().toImage();
-    for (int y = 0; y < b->height(); ++y)
-        for (int x = 0; x < b->width(); ++x)
-            ASSERT_EQ(shot.pixel(x, y), frameColour(b->palette(), x, y, b->width(), b->height(), State::Up))
+    const QImage shot = widget(b)->grab().toImage();
+    for (int y = 0; y < widget(b)->height(); ++y)
+        for (int x = 0; x < widget(b)->width(); ++x)
+            ASSERT_EQ(shot.pixel(x, y), frameColour(widget(b)->palette(), x, y, widget(b)->width(), widget(b)->height(), State::Up))
                 << x << "," << y;
 }
 

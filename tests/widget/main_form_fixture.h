@@ -32,7 +32,7 @@ protected:
 
     void click(toolkit::TSpeedButton* button, Qt::MouseButton which = Qt::LeftButton)
     {
-        QTest::mouseClick(button, which, {}, button->rect().center());
+        QTest::mouseClick(widget(button), which, {}, widget(button)->rect().center());
     }
 
     // Which view controls are visible: Image1, Image2, Panel2.

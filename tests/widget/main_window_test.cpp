@@ -19,9 +19,9 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
         {widget(form->Image1), form->clientArea(), {201, 0, 1181, 1752}},
         {widget(form->Image2), form->clientArea(), {-188, -1206, 1700, 2494}},
         {widget(form->Panel1), form->clientArea(), {0, 0, 201, 1752}},
-        {form->SpeedButton1, widget(form->Panel1), {32, 76, 143, 135}},
-        {form->SpeedButton2, widget(form->Panel1), {36, 228, 143, 135}},
-        {form->SpeedButton3, widget(form->Panel1), {38, 380, 143, 135}},
+        {widget(form->SpeedButton1), widget(form->Panel1), {32, 76, 143, 135}},
+        {widget(form->SpeedButton2), widget(form->Panel1), {36, 228, 143, 135}},
+        {widget(form->SpeedButton3), widget(form->Panel1), {38, 380, 143, 135}},
         {form->Memo1, widget(form->Panel1), {8, 8, 185, 65}},
         {widget(form->Panel2), form->clientArea(), {192, 4, 1173, 1338}},
         {widget(form->Image3), widget(form->Panel2), {60, 2, 577, 479}},
@@ -71,11 +71,11 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
     EXPECT_EQ(form->childAt(191, 40), form->Memo1);  // its border, left of Panel2
     EXPECT_EQ(form->childAt(200, 3), widget(form->Panel1));  // above Panel2
     // No button is covered.
-    EXPECT_EQ(form->childAt(179, 400), form->SpeedButton3);
+    EXPECT_EQ(form->childAt(179, 400), widget(form->SpeedButton3));
     // Within Panel1 the text box lies above the buttons; on the window the
     // panel lies above the pictures, though created after them.
     const QObjectList& panelChildren = widget(form->Panel1)->children();
-    EXPECT_GT(panelChildren.indexOf(form->Memo1), panelChildren.indexOf(form->SpeedButton3));
+    EXPECT_GT(panelChildren.indexOf(form->Memo1), panelChildren.indexOf(widget(form->SpeedButton3)));
     // The eye chart reaches under the navigation panel, which stays on top.
     form->SpeedButton2Click(nullptr);
     EXPECT_EQ(form->childAt(20, 600), widget(form->Panel1));

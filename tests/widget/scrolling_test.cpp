@@ -91,7 +91,7 @@ TEST_F(ScrollingTest, ViewSwitchClampsThePositionsAndNeverResetsThem)
     form->setScrollPosition(Axis::Horizontal, 100);
     form->setScrollPosition(Axis::Vertical, 350);
     // SpeedButton2 (content rows 228..362) still shows its bottom rows here.
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton, {}, QPoint(60, 362 - 228));
+    QTest::mouseClick(widget(form->SpeedButton2), Qt::LeftButton, {}, QPoint(60, 362 - 228));
     const int maxV = 1288 - (976 - t);
     EXPECT_EQ(position(), QPoint(100, std::min(350, maxV)));
     form->SpeedButton1Click(nullptr);

@@ -97,6 +97,11 @@ void TControl::scaleLayout(int measured, int stored)
 
 void TControl::paint(Canvas&, Bounds, const SystemColours&) {}
 
+bool TControl::mouse(MouseAction, bool, int, int)
+{
+    return false;
+}
+
 void TControl::finishLoading()
 {
     loading_ = false;

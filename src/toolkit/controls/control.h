@@ -73,6 +73,13 @@ public:
     // The platform changed the control's size.
     virtual void resized() {}
 
+    // The mouse, over the control or held down since it was pressed there,
+    // at (x, y) in the control's coordinates; `left` says whether the event
+    // is the left button's. Returns whether the control takes the event: one
+    // it does not take goes on to its parent.
+    enum class MouseAction { Press, Move, Release };
+    virtual bool mouse(MouseAction action, bool left, int x, int y);
+
     // Stored properties every control takes: Left, Top, Width, Height,
     // Visible, Align, TabOrder.
     static const ClassInfo& classInfo();

@@ -1,35 +1,30 @@
 #include "toolkit/controls/speed_button.h"
-#include "toolkit/qt/control_tree.h"
-#include "toolkit/qt/qt_control_window.h"
+#include "toolkit/native/window_factory.h"
 
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
 #include "toolkit/paint/control_painters.h"
 #include "toolkit/pictures/display_pixel_format.h"
-#include "toolkit/qt/palette_colours.h"
-#include "toolkit/qt/qpainter_canvas.h"
 #include "toolkit/rules/exceptions.h"
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/glyph_mask.h"
 #include "graphics/glyph_value.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <array>
 
 namespace tcm::toolkit {
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(controlWindow(*this), Kind::Graphic)
+TSpeedButton::TSpeedButton(TContainer& parent)
+    : TControl(native::windowFactory().createGraphicWindow(*this, parent), Kind::Graphic)
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void TSpeedButton::setGlyph(graphics::Raster glyph)
 {
     glyph_ = {std::move(glyph), {}};
-    update();
+    window().invalidate();
 }
 
 // The glyph never changes after loading, so its mask is worked out once here
@@ -37,48 +32,39 @@ void TSpeedButton::setGlyph(graphics::Raster glyph)
 void TSpeedButton::loaded()
 {
     glyph_.mask = graphics::glyphMask(glyph_.pixels);
-    update();
+    window().invalidate();
 }
 
 void TSpeedButton::repaintIfChanged(State before)
 {
     if (press_.state() != before)
-        update();
+        window().invalidate();
 }
 
 // While the left button is held, the mouse stays with this button (the
 // platform's implicit grab) until it is released.
-void TSpeedButton::mousePressEvent(QMouseEvent* event)
+bool TSpeedButton::mouse(MouseAction action, bool left, int x, int y)
 {
-    if (event->button() == Qt::LeftButton)
-    {
-        const State before = state();
-        press_.press();
-        repaintIfChanged(before);
+    const Bounds own = bounds();
+    const bool over = x >= 0 && y >= 0 && x < own.width && y < own.height;
+    const State before = state();
+    bool clicked = false;
+    switch (action) {
+    case MouseAction::Press:
+        if (left)
+            press_.press();
+        break;
+    case MouseAction::Move:
+        press_.move(over);
+        break;
+    case MouseAction::Release:
+        clicked = left && press_.release(over);
+        break;
     }
-}
-
-void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
-
-void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
-{
-    const State before = state();
-    press_.move(rect().contains(event->position().toPoint()));
-    repaintIfChanged(before);
-}
-
-void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const State before = state();
-    const bool clicked = press_.release(rect().contains(event->position().toPoint()));
     repaintIfChanged(before);
     if (clicked)
         click();
+    return true;
 }
 
 void TSpeedButton::click()
@@ -87,11 +73,10 @@ void TSpeedButton::click()
         OnClick(this);
 }
 
-void TSpeedButton::paintEvent(QPaintEvent*)
+void TSpeedButton::paint(Canvas& canvas, Bounds, const SystemColours& colours)
 {
-    QPainter p(this);
-    QPainterCanvas canvas(p);
-    paintSpeedButton(canvas, width(), height(), press_.state(), glyph_, systemColours(palette()));
+    const Bounds own = bounds();
+    paintSpeedButton(canvas, own.width, own.height, press_.state(), glyph_, colours);
 }
 
 namespace {
@@ -128,7 +113,7 @@ constexpr PropertySetter speedButtonSetters[] = {
 };
 
 const ClassInfo speedButtonClass{speedButtonVocabulary(), &TControl::classInfo(), speedButtonSetters,
-                                 [](TContainer& parent) -> TControl* { return new TSpeedButton(&containerWidget(parent)); }};
+                                 [](TContainer& parent) -> TControl* { return new TSpeedButton(parent); }};
 
 }  // namespace
 

@@ -8,20 +8,18 @@
 #include "graphics/glyph_mask.h"
 #include "graphics/raster.h"
 
-#include <QWidget>
-
 namespace tcm::toolkit {
 
-// A push button that never takes the focus: the left mouse button presses it,
-// and a release over it runs its OnClick handler. It shows a glyph and no caption, on a
-// classic frame that is raised when up and sunken while pressed.
-class TSpeedButton : public QWidget, public TControl {
-    Q_OBJECT
-
+// A push button that never takes the focus, a graphic control painted in
+// its parent's area: the left mouse button presses it, and a release over it
+// runs its OnClick handler. It shows a glyph and no caption, on a classic
+// frame that is raised when up and sunken while pressed.
+class TSpeedButton : public TControl {
 public:
     using State = ButtonState;
 
-    explicit TSpeedButton(QWidget* parent = nullptr);
+    // Creates the button's area on `parent`, which owns the button from then on.
+    explicit TSpeedButton(TContainer& parent);
     State state() const { return press_.state(); }
 
     const graphics::Raster& glyph() const { return glyph_.pixels; }
@@ -41,13 +39,13 @@ public:
 
     static const ClassInfo& classInfo();
 
+    // Every mouse event over the button is its own; the left button's
+    // drive the press (the second press of a double click is a press too).
+    bool mouse(MouseAction action, bool left, int x, int y) override;
+    void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
+
 protected:
     void loaded() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // After a step of the press logic: repaints when the state shown changed.

@@ -5,6 +5,7 @@
 #include "toolkit/qt/qpainter_canvas.h"
 
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,6 +40,38 @@ void ControlSurface::paintEvent(QPaintEvent* event)
         QMetaObject::invokeMethod(
             this, [error = std::current_exception()] { std::rethrow_exception(error); }, Qt::QueuedConnection);
     }
+}
+
+bool ControlSurface::forward(QMouseEvent* event, int action)
+{
+    const QPoint at = event->position().toPoint();
+    return control_.mouse(static_cast<TControl::MouseAction>(action), event->button() == Qt::LeftButton, at.x(),
+                          at.y());
+}
+
+void ControlSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (!forward(event, static_cast<int>(TControl::MouseAction::Press)))
+        QWidget::mousePressEvent(event);
+}
+
+// The second press of a double click is a press like any other.
+void ControlSurface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!forward(event, static_cast<int>(TControl::MouseAction::Press)))
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+void ControlSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!forward(event, static_cast<int>(TControl::MouseAction::Move)))
+        QWidget::mouseMoveEvent(event);
+}
+
+void ControlSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!forward(event, static_cast<int>(TControl::MouseAction::Release)))
+        QWidget::mouseReleaseEvent(event);
 }
 
 void ControlSurface::resizeEvent(QResizeEvent* event)

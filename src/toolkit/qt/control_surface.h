@@ -22,8 +22,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Hands the event to the control; one it does not take goes on as
+    // QWidget would pass it (to the parent).
+    bool forward(QMouseEvent* event, int action);
+
     TControl& control_;
 };
 
