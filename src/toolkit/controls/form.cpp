@@ -2,6 +2,7 @@
 #include "toolkit/qt/control_tree.h"
 #include "toolkit/qt/qt_control_window.h"
 
+#include "toolkit/controls/control_order.h"
 #include "toolkit/controls/focus_scrolling.h"
 #include "toolkit/controls/frame_extents.h"
 #include "toolkit/controls/image.h"
@@ -124,22 +125,9 @@ void TForm::scaleForDisplay()
 
 void TForm::buildTabOrder()
 {
-    // Each windowed control, then its own children, siblings by TabOrder.
-    std::vector<QWidget*> sequence;
-    auto visit = [&sequence](auto& self, const QWidget& parent) -> void {
-        std::vector<TControl*> windowed;
-        for (TControl* c : childControls(parent))
-            if (c->kind() == TControl::Kind::Windowed)
-                windowed.push_back(c);
-        std::ranges::stable_sort(windowed, {}, &TControl::tabOrder);
-        for (TControl* c : windowed) {
-            sequence.push_back(&widgetOf(*c));
-            self(self, widgetOf(*c));
-        }
-    };
-    visit(visit, *client_);
+    const std::vector<TControl*> sequence = tabSequence(childControls(*client_));
     for (std::size_t i = 1; i < sequence.size(); ++i)
-        QWidget::setTabOrder(sequence[i - 1], sequence[i]);
+        QWidget::setTabOrder(&widgetOf(*sequence[i - 1]), &widgetOf(*sequence[i]));
 }
 
 QWidget* TForm::clientArea() const

@@ -1,5 +1,6 @@
 #include "toolkit/qt/control_tree.h"
 
+#include "toolkit/controls/control_order.h"
 #include "toolkit/qt/qt_control_window.h"
 
 #include <QWidget>
@@ -42,10 +43,8 @@ std::vector<TControl*> childControls(const QWidget& parent)
 void restackChildren(QWidget& parent)
 {
     const std::vector<TControl*> controls = childControls(parent);
-    for (TControl::Kind kind : {TControl::Kind::Graphic, TControl::Kind::Windowed})
-        for (TControl* c : controls)
-            if (c->kind() == kind)
-                widgetOf(*c).raise();
+    for (TControl* c : stackingOrder(controls))
+        widgetOf(*c).raise();
     for (TControl* c : controls)
         restackChildren(widgetOf(*c));
 }

@@ -32,9 +32,7 @@ TControl* asControl(QObject* object);
 // The controls directly on `parent`, in creation order.
 std::vector<TControl*> childControls(const QWidget& parent);
 
-// Stacks the children of `parent`, and theirs in turn: graphic controls in
-// creation order, then windowed controls in creation order, each above the
-// previous.
+// Stacks the children of `parent`, and theirs in turn, in stackingOrder.
 void restackChildren(QWidget& parent);
 
 // Tells every control inside `window`, at any depth, that loading has

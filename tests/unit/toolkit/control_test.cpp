@@ -4,6 +4,7 @@
 // of visibility, alignment or bounds re-aligns the parent once.
 
 #include "toolkit/controls/control.h"
+#include "toolkit/controls/control_order.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,13 @@ public:
     void setVisible(bool visible) override { parent_.log += visible ? "show;" : "hide;"; }
     void invalidate() override {}
     void setOpaque(bool) override {}
-    std::vector<TControl*> childControls() const override { return {}; }
+    std::vector<TControl*> childControls() const override { return children; }
     void giveUpFocus() override { parent_.log += "focus out;"; }
     TContainer* parentContainer() const override { return &parent_; }
     void setName(std::string_view) override {}
     void setAccessibleText(std::string_view, std::string_view) override {}
+
+    std::vector<TControl*> children;
 
 private:
     Recorder& parent_;
@@ -44,7 +47,11 @@ private:
 };
 
 struct TTestControl : TControl {
-    explicit TTestControl(Recorder& parent) : TControl(std::make_unique<RecordingWindow>(parent), Kind::Windowed) {}
+    explicit TTestControl(Recorder& parent, Kind kind = Kind::Windowed)
+        : TControl(std::make_unique<RecordingWindow>(parent), kind)
+    {
+    }
+    std::vector<TControl*>& children() { return static_cast<RecordingWindow&>(window()).children; }
 };
 
 TEST(Control, ChangesReachTheWindowAndRealignTheParentOnce)
@@ -78,6 +85,22 @@ TEST(Control, VisibleIsTheControlsOwnFlag)
     EXPECT_TRUE(control.Visible());
     control.Hide();
     EXPECT_FALSE(control.Visible());
+}
+
+// Created in the order G1, W1, W2, G2, W3, W4; W3 and W4 lie on W2.
+TEST(Control, StackingAndTabOrders)
+{
+    Recorder parent;
+    using Kind = TControl::Kind;
+    TTestControl g1(parent, Kind::Graphic), w1(parent), w2(parent), g2(parent, Kind::Graphic), w3(parent), w4(parent);
+    w1.setTabOrder(1);
+    w2.setTabOrder(0);
+    w3.setTabOrder(5);
+    w4.setTabOrder(5);  // equal to W3's: creation order decides
+    w2.children() = {&w3, &w4};
+    const std::vector<TControl*> top{&g1, &w1, &w2, &g2};
+    EXPECT_EQ(stackingOrder(top), (std::vector<TControl*>{&g1, &g2, &w1, &w2}));
+    EXPECT_EQ(tabSequence(top), (std::vector<TControl*>{&w2, &w3, &w4, &w1}));
 }
 
 }  // namespace
