@@ -3,19 +3,10 @@
 
 #include "toolkit/application/application.h"
 #include "toolkit/application/main_sequence.h"
-#include "toolkit/application/termination_signals.h"
 #include "ui/Unit1.h"
-
-#include <QGuiApplication>
 
 int main(int, char** argv)
 {
-    // Before anything else: the session may end the program at any moment.
-    tcm::toolkit::installTerminationSignals();
-    // The desktop knows the program by its desktop id: the window's class
-    // on X11 and its app id on Wayland name the desktop entry and its icon.
-    QCoreApplication::setApplicationName(QStringLiteral(TCM_APP_ID));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TCM_APP_ID));
     return tcm::toolkit::runMainSequence(argv[0], [] {
         tcm::toolkit::Application->CreateForm(tcm::ui::Form1);
     });

@@ -4,11 +4,36 @@ namespace tcm::ui {
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+constexpr toolkit::PublishedField fields[] = {
+    TCM_PUBLISHED_FIELD(TForm1, Panel1),
+    TCM_PUBLISHED_FIELD(TForm1, SpeedButton1),
+    TCM_PUBLISHED_FIELD(TForm1, SpeedButton2),
+    TCM_PUBLISHED_FIELD(TForm1, Image1),
+    TCM_PUBLISHED_FIELD(TForm1, Memo1),
+    TCM_PUBLISHED_FIELD(TForm1, Image2),
+    TCM_PUBLISHED_FIELD(TForm1, SpeedButton3),
+    TCM_PUBLISHED_FIELD(TForm1, Panel2),
+    TCM_PUBLISHED_FIELD(TForm1, Image3),
+    TCM_PUBLISHED_FIELD(TForm1, Memo2),
+};
+
+constexpr toolkit::PublishedMethod handlers[] = {
+    TCM_PUBLISHED_METHOD(TForm1, SpeedButton2Click),
+    TCM_PUBLISHED_METHOD(TForm1, SpeedButton1Click),
+    TCM_PUBLISHED_METHOD(TForm1, SpeedButton3Click),
+};
+
+}  // namespace
+
+TCM_PUBLISHED_TABLE(TForm1, fields, handlers);
+
 // What a screen reader says of each control: nothing of this shows on screen.
 void TForm1::loaded()
 {
     const struct {
-        QWidget* control;
+        toolkit::TControl* control;
         const char* name;
         const char* description;
     } described[] = {
@@ -24,15 +49,14 @@ void TForm1::loaded()
     for (const auto& d : described) {
         if (!d.control)
             continue;
-        d.control->setAccessibleName(QString::fromUtf8(d.name));
-        d.control->setAccessibleDescription(QString::fromUtf8(d.description));
+        d.control->setAccessibleText(d.name, d.description);
     }
 }
 
 // Each handler shows its own view first and then hides the others, so the
 // window never passes through a state with no view.
 
-void TForm1::SpeedButton2Click(QObject*)
+void TForm1::SpeedButton2Click(toolkit::TObject*)
 {
     Image2->Show();
     if (Panel2->Visible())
@@ -41,7 +65,7 @@ void TForm1::SpeedButton2Click(QObject*)
         Image1->Hide();
 }
 
-void TForm1::SpeedButton1Click(QObject*)
+void TForm1::SpeedButton1Click(toolkit::TObject*)
 {
     Image1->Show();
     if (Panel2->Visible())
@@ -50,7 +74,7 @@ void TForm1::SpeedButton1Click(QObject*)
         Image2->Hide();
 }
 
-void TForm1::SpeedButton3Click(QObject*)
+void TForm1::SpeedButton3Click(toolkit::TObject*)
 {
     if (!Panel2->Visible())
         Panel2->SetVisible(true);

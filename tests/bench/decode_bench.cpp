@@ -9,7 +9,7 @@
 
 #include "graphics/jpeg_image.h"
 #include "graphics/picture_value.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/pictures/display_pixel_format.h"
 
 #include <cstdlib>
 #include <string>

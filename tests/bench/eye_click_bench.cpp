@@ -14,7 +14,8 @@
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
 #include "toolkit/pictures/jpeg_picture.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/pictures/display_pixel_format.h"
+#include "toolkit/qt/qt_control_window.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -91,8 +92,8 @@ Round clickToPainted()
     const auto deadline = bench::Clock::now() + std::chrono::seconds(10);
     const bench::Stopwatch stopwatch;
     PaintWatch watch(stopwatch);
-    form->Image2->installEventFilter(&watch);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    tcm::toolkit::widgetOf(*form->Image2).installEventFilter(&watch);
+    QTest::mouseClick((&tcm::toolkit::widgetOf(*button)), Qt::LeftButton, {}, (&tcm::toolkit::widgetOf(*button))->rect().center());
     while (!watch.painted && bench::Clock::now() < deadline)
         QCoreApplication::processEvents();
     const bench::Sample frame = stopwatch.elapsed();

@@ -4,7 +4,7 @@
 
 #include "graphics/jpeg_image.h"
 #include "toolkit/application/application.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/qt/raster_drawing.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ int main(int, char** argv)
         form.show();
         form.grab();
         for (auto* b : {form.SpeedButton2, form.SpeedButton3, form.SpeedButton1}) {
-            QMetaObject::invokeMethod(&form, [&] { emit b->Click(b); });
+            QMetaObject::invokeMethod(&form, [&] { b->click(); });
             QCoreApplication::processEvents();
             form.grab();
         }

@@ -5,13 +5,14 @@
 // it; nothing it leaves behind may leak, whatever stage refused the input.
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
+#include "toolkit/qt/qt_control_window.h"
 #include "toolkit/rules/exceptions.h"
 #include "ui/Unit1.h"
 
 #include "stream/stream_error.h"
 #include "stream/stream_reader.h"
 
-#include <QMetaProperty>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,15 +31,15 @@ using namespace tcm;
 // Each published field holds a control named after it, inside the window.
 void checkFields(const ui::TForm1& form)
 {
-    const QMetaObject* meta = form.metaObject();
-    for (int i = toolkit::TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty field = meta->property(i);
-        auto* control = field.read(&form).value<QObject*>();
-        if (!control)
+    for (const toolkit::PublishedField& field : ui::TForm1::Published.fields) {
+        toolkit::TObject* object = field.read(form);
+        if (!object)
             die("a window that loaded has a field left null");
-        if (control->objectName() != QLatin1String(field.name()))
+        auto* typed = dynamic_cast<toolkit::TControl*>(object);
+        QWidget* control = typed ? &toolkit::widgetOf(*typed) : nullptr;
+        if (!control || typed->Name() != field.name || control->objectName().toStdString() != field.name)
             die("a field holds a control of another name");
-        if (!form.isAncestorOf(qobject_cast<QWidget*>(control)))
+        if (!form.isAncestorOf(control))
             die("a field holds a control outside the window");
     }
 }

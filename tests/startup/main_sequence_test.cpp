@@ -4,7 +4,7 @@
 // goes through the error display and the loop goes on.
 
 #include "toolkit/application/application.h"
-#include "toolkit/application/error_report.h"
+#include "toolkit/qt/error_report.h"
 #include "toolkit/application/main_sequence.h"
 #include "toolkit/rules/exceptions.h"
 

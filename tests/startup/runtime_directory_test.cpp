@@ -2,7 +2,7 @@
 // directory creates nothing and prints nothing, whatever the environment
 // names; afterwards the environment is exactly as it was.
 
-#include "toolkit/application/runtime_directory.h"
+#include "toolkit/qt/runtime_directory.h"
 
 #include <QDir>
 #include <QStandardPaths>

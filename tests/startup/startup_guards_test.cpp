@@ -2,8 +2,8 @@
 // session bus is left alone or hidden from libdbus while Qt starts, and
 // whether the address-space limit leaves the program room to start.
 
-#include "toolkit/application/address_space.h"
-#include "toolkit/application/session_bus.h"
+#include "toolkit/qt/address_space.h"
+#include "toolkit/qt/session_bus.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // stuck, is ended with exit code 0. Each case runs in a child process of its
 // own, since the signal ends it.
 
-#include "toolkit/application/termination_signals.h"
+#include "toolkit/qt/termination_signals.h"
 
 #include <QCoreApplication>
 

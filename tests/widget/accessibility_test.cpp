@@ -24,12 +24,12 @@ TEST_F(AccessibilityTest, EachControlSaysWhatItIs)
         QAccessible::Role role;
         const char* name;
     } expected[] = {
-        {form->SpeedButton1, QAccessible::Button, "Hand and nail chart"},
-        {form->SpeedButton2, QAccessible::Button, "Eye chart"},
-        {form->SpeedButton3, QAccessible::Button, "Face zones"},
-        {form->Image1, QAccessible::Graphic, "Hand and nail chart"},
-        {form->Image2, QAccessible::Graphic, "Eye chart"},
-        {form->Image3, QAccessible::Graphic, "Face zones"},
+        {widget(form->SpeedButton1), QAccessible::Button, "Hand and nail chart"},
+        {widget(form->SpeedButton2), QAccessible::Button, "Eye chart"},
+        {widget(form->SpeedButton3), QAccessible::Button, "Face zones"},
+        {widget(form->Image1), QAccessible::Graphic, "Hand and nail chart"},
+        {widget(form->Image2), QAccessible::Graphic, "Eye chart"},
+        {widget(form->Image3), QAccessible::Graphic, "Face zones"},
         {form->Memo1, QAccessible::EditableText, "Disclaimer"},
         {form->Memo2, QAccessible::EditableText, "Article on reading the face"},
     };
@@ -55,17 +55,17 @@ TEST_F(AccessibilityTest, PressingAButtonThroughTheInterfaceSwitchesTheView)
     const struct {
         toolkit::TSpeedButton* button;
         QWidget* shown;
-    } views[] = {{form->SpeedButton3, form->Panel2}, {form->SpeedButton2, form->Image2}, {form->SpeedButton1, form->Image1}};
+    } views[] = {{form->SpeedButton3, widget(form->Panel2)}, {form->SpeedButton2, widget(form->Image2)}, {form->SpeedButton1, widget(form->Image1)}};
     for (const auto& v : views) {
-        QAccessibleActionInterface* actions = accessible(v.button)->actionInterface();
+        QAccessibleActionInterface* actions = accessible(widget(v.button))->actionInterface();
         ASSERT_NE(actions, nullptr);
         EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_TRUE(v.shown->isVisible()) << v.button->objectName().toStdString();
-        for (QWidget* other : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->Image2),
-                               static_cast<QWidget*>(form->Panel2)}) {
+        EXPECT_TRUE(v.shown->isVisible()) << widget(v.button)->objectName().toStdString();
+        for (QWidget* other : {widget(form->Image1), widget(form->Image2),
+                               widget(form->Panel2)}) {
             if (other != v.shown) {
-                EXPECT_FALSE(other->isVisible()) << v.button->objectName().toStdString();
+                EXPECT_FALSE(other->isVisible()) << widget(v.button)->objectName().toStdString();
             }
         }
     }

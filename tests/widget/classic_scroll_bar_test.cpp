@@ -1,5 +1,5 @@
 #include "toolkit/controls/classic_scroll_bar.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/qt/palette_colours.h"
 
 #include <QImage>
 #include <QStyle>
@@ -28,7 +28,7 @@ public:
 
 QRgb rgb(const toolkit::TColor& c, const QWidget& w)
 {
-    return c.resolve(w.palette()).rgb();
+    return toolkit::resolveColour(c, w.palette()).rgb();
 }
 
 // Arrow buttons and thumb are raised where the style places them (light top

@@ -2,7 +2,7 @@
 // user's colour scheme through its own palette role, a fixed colour is its
 // stored 0x00BBGGRR value.
 
-#include "toolkit/controls/colours.h"
+#include "toolkit/qt/palette_colours.h"
 
 #include <QPalette>
 
@@ -41,7 +41,7 @@ TEST(NamedColours, EachResolvesToItsOwnSchemeRoleOrValue)
     for (const auto& c : cases) {
         const toolkit::NamedColour* named = toolkit::findNamedColour(c.name);
         ASSERT_NE(named, nullptr) << c.name;
-        EXPECT_EQ(toolkit::TColor::named(*named).resolve(scheme).name().toStdString(), c.expected.name().toStdString())
+        EXPECT_EQ(toolkit::resolveColour(toolkit::TColor::named(*named), scheme).name().toStdString(), c.expected.name().toStdString())
             << c.name;
     }
 }

@@ -1,7 +1,7 @@
 #include "error_box_watcher.h"
 
 #include "toolkit/application/application.h"
-#include "toolkit/application/error_report.h"
+#include "toolkit/qt/error_report.h"
 
 #include <gtest/gtest.h>
 

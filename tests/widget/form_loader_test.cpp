@@ -1,6 +1,5 @@
 #include "toolkit/application/form_loader.h"
 #include "toolkit/controls/form.h"
-#include "toolkit/controls/handlers.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/controls/speed_button.h"
@@ -16,6 +15,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "control_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,46 +25,42 @@
 namespace tcm::test {
 
 class TLoaderForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(tcm::toolkit::TSpeedButton* SpeedButton1 MEMBER SpeedButton1)
-    Q_PROPERTY(tcm::toolkit::TImage* Image1 MEMBER Image1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TPanel* Panel1 = nullptr;
     toolkit::TSpeedButton* SpeedButton1 = nullptr;
     toolkit::TImage* Image1 = nullptr;
     int clicks = 0;
-    QObject* lastSender = nullptr;
+    toolkit::TObject* lastSender = nullptr;
 
-public slots:
-    void ButtonClick(QObject* Sender)
+    void ButtonClick(toolkit::TObject* Sender)
     {
         ++clicks;
         lastSender = Sender;
     }
 };
 
-// Methods of every style; only public ones taking the sender alone are handlers.
-class THandlerStyles : public QObject {
-    Q_OBJECT
-
+class TNoSuchForm : public toolkit::TForm {
 public:
-    Q_INVOKABLE void Invokable(QObject*) {}
-
-public slots:
-    void First(QObject*) {}
-    void second(QObject *) {}
-    void TwoArguments(QObject*, int) {}
-    void NoArgument() {}
-    void WrongType(QWidget*) {}
-
-signals:
-    void Signal(QObject* Sender);
-
-protected slots:
-    void Hidden(QObject*) {}
+    static const toolkit::PublishedTable Published;
 };
+
+class TBrokenForm : public toolkit::TForm {
+public:
+    static const toolkit::PublishedTable Published;
+};
+
+namespace {
+constexpr toolkit::PublishedField loaderFormFields[] = {
+    TCM_PUBLISHED_FIELD(TLoaderForm, Panel1),
+    TCM_PUBLISHED_FIELD(TLoaderForm, SpeedButton1),
+    TCM_PUBLISHED_FIELD(TLoaderForm, Image1),
+};
+constexpr toolkit::PublishedMethod loaderFormMethods[] = {TCM_PUBLISHED_METHOD(TLoaderForm, ButtonClick)};
+}  // namespace
+TCM_PUBLISHED_TABLE(TLoaderForm, loaderFormFields, loaderFormMethods);
+TCM_PUBLISHED_TABLE(TNoSuchForm, {}, {});
+TCM_PUBLISHED_TABLE(TBrokenForm, {}, {});
 
 namespace {
 
@@ -89,14 +86,23 @@ ObjectRecord description()
                         {panel, image}};
 }
 
-TEST(FormLoader, HandlersAreThePublicMethodsTakingTheSenderAlone)
+// The main window publishes its ten fields with their classes and its three
+// handlers, in declaration order, under its own class name.
+TEST(FormLoader, MainWindowPublishesItsFieldsAndHandlersInOrder)
 {
-    const std::vector<std::string> expected{"First", "second", "Invokable"};
-    EXPECT_EQ(toolkit::handlerNames(THandlerStyles::staticMetaObject), expected);
-    EXPECT_EQ(toolkit::handlerNames(ui::TForm1::staticMetaObject),
-              (std::vector<std::string>{"SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click"}));
-    EXPECT_TRUE(toolkit::findHandler(THandlerStyles::staticMetaObject, "second").isValid());
-    EXPECT_FALSE(toolkit::findHandler(THandlerStyles::staticMetaObject, "Hidden").isValid());
+    const toolkit::PublishedTable& published = ui::TForm1::Published;
+    EXPECT_EQ(published.className, "TForm1");
+    std::vector<std::string> fields;
+    for (const toolkit::PublishedField& f : published.fields)
+        fields.push_back(std::string(f.name) + ":" + std::string(f.className()));
+    EXPECT_EQ(fields, (std::vector<std::string>{"Panel1:TPanel", "SpeedButton1:TSpeedButton",
+                                                "SpeedButton2:TSpeedButton", "Image1:TImage", "Memo1:TMemo",
+                                                "Image2:TImage", "SpeedButton3:TSpeedButton", "Panel2:TPanel",
+                                                "Image3:TImage", "Memo2:TMemo"}));
+    std::vector<std::string_view> handlers;
+    for (const toolkit::PublishedMethod& m : published.methods)
+        handlers.push_back(m.name);
+    EXPECT_EQ(handlers, (std::vector<std::string_view>{"SpeedButton2Click", "SpeedButton1Click", "SpeedButton3Click"}));
 }
 
 TEST(FormLoader, BuildsControlsBindsFieldsAndHandlers)
@@ -107,15 +113,15 @@ TEST(FormLoader, BuildsControlsBindsFieldsAndHandlers)
     ASSERT_NE(form.SpeedButton1, nullptr);
     ASSERT_NE(form.Image1, nullptr);
     EXPECT_EQ(form.windowTitle(), "Loaded");
-    EXPECT_EQ(form.Panel1->parentWidget(), form.clientArea());
-    EXPECT_EQ(form.SpeedButton1->parentWidget(), form.Panel1);
-    EXPECT_EQ(form.Panel1->width(), 300);  // stored twice: the later value wins
+    EXPECT_EQ(widget(form.Panel1)->parentWidget(), form.clientArea());
+    EXPECT_EQ(widget(form.SpeedButton1)->parentWidget(), widget(form.Panel1));
+    EXPECT_EQ(widget(form.Panel1)->width(), 300);  // stored twice: the later value wins
     EXPECT_EQ(form.Panel1->bevelOuter(), toolkit::BevelCut::Lowered);
     EXPECT_FALSE(form.Image1->Visible());
 
     form.resize(400, 300);
     form.show();
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton, {}, form.SpeedButton1->rect().center());
+    QTest::mouseClick(widget(form.SpeedButton1), Qt::LeftButton, {}, widget(form.SpeedButton1)->rect().center());
     EXPECT_EQ(form.clicks, 1);
     EXPECT_EQ(form.lastSender, form.SpeedButton1);
 }
@@ -143,7 +149,7 @@ TEST(FormLoader, FinishedWindowHasItsAlignedControlsInPlaceBeforeItIsShown)
     toolkit::FormLoader(form).load(r);
     ASSERT_FALSE(form.isVisible());
     // Inside the panel's one-pixel lowered bevel.
-    EXPECT_EQ(form.SpeedButton1->geometry(), QRect(1, 1, 298, 198));
+    EXPECT_EQ(widget(form.SpeedButton1)->geometry(), QRect(1, 1, 298, 198));
 }
 
 TEST(FormLoader, PictureOfAnUnknownClassLeavesTheControlEmptyWithoutAMessage)
@@ -176,10 +182,15 @@ TEST(FormLoader, RejectsWhatTheWindowCannotTakeWithAClearMessage)
         {"unknown handler",
          [](ObjectRecord& r) { r.children[0].children[0].properties[1].value = Value::ident("NoSuchClick"); },
          "Error reading SpeedButton1.OnClick: Method NoSuchClick not found"},
+        {"handler named after a field",
+         [](ObjectRecord& r) { r.children[0].children[0].properties[1].value = Value::ident("Panel1"); },
+         "Error reading SpeedButton1.OnClick: Method Panel1 not found"},
         {"no field", [](ObjectRecord& r) { r.children[1].name = "Image9"; },
          "Error reading Image9: TLoaderForm has no field Image9"},
         {"field of another class", [](ObjectRecord& r) { r.children[1].className = "TPanel"; },
          "Error reading Image1: field Image1 of TLoaderForm is not a TPanel"},
+        {"a button in a picture's field", [](ObjectRecord& r) { r.children[1].className = "TSpeedButton"; },
+         "Error reading Image1: field Image1 of TLoaderForm is not a TSpeedButton"},
         {"wrong value kind", [](ObjectRecord& r) { r.children[0].properties[0].value = Value::string("5"); },
          "Error reading Panel1.Left: Invalid property value"},
         {"unknown enumeration value",
@@ -237,14 +248,6 @@ TEST(FormLoader, RejectsWhatTheWindowCannotTakeWithAClearMessage)
     }
 }
 
-class TNoSuchForm : public toolkit::TForm {
-    Q_OBJECT
-};
-
-class TBrokenForm : public toolkit::TForm {
-    Q_OBJECT
-};
-
 TEST(FormLoader, MissingOrDamagedDescriptionFailsTheWindow)
 {
     TNoSuchForm missing;
@@ -268,4 +271,3 @@ TEST(FormLoader, MissingOrDamagedDescriptionFailsTheWindow)
 }  // namespace
 }  // namespace tcm::test
 
-#include "form_loader_test.moc"

@@ -8,10 +8,12 @@
 #include "graphics/bitmap_reader.h"
 #include "toolkit/application/application.h"
 #include "toolkit/application/form_loader.h"
-#include "toolkit/application/program_icon.h"
+#include "toolkit/qt/program_icon.h"
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/qt/masked_image.h"
+#include "toolkit/qt/qt_platform.h"
 #include "toolkit/rules/exceptions.h"
 
 #include <QImage>
@@ -26,12 +28,15 @@
 namespace tcm::test {
 
 class TGlyphForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TSpeedButton* SpeedButton1 MEMBER SpeedButton1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TSpeedButton* SpeedButton1 = nullptr;
 };
+
+namespace {
+constexpr toolkit::PublishedField glyphFormFields[] = {TCM_PUBLISHED_FIELD(TGlyphForm, SpeedButton1)};
+}  // namespace
+TCM_PUBLISHED_TABLE(TGlyphForm, glyphFormFields, {});
 
 namespace {
 
@@ -81,16 +86,16 @@ protected:
     {
         toolkit::TSpeedButton* b = button(g);
         const QImage shot = form->grab().toImage();
-        const QPoint origin = b->mapTo(form.get(), QPoint(0, 0));
+        const QPoint origin = widget(b)->mapTo(form.get(), QPoint(0, 0));
         const graphics::Raster glyph = graphics::readBitmap(contentFile(g.file), graphics::PixelFormat::Xrgb32);
         const std::uint32_t key = glyph.rgbAt(0, glyph.height() - 1);
         const QPoint at = g.up + (state == State::Down ? QPoint(1, 1) : QPoint(0, 0));
         int glyphPixels = 0;
-        for (int y = 0; y < b->height(); ++y) {
-            for (int x = 0; x < b->width(); ++x) {
+        for (int y = 0; y < widget(b)->height(); ++y) {
+            for (int x = 0; x < widget(b)->width(); ++x) {
                 const int gx = x - at.x();
                 const int gy = y - at.y();
-                QRgb want = frameColour(b->palette(), x, y, b->width(), b->height(), state);
+                QRgb want = frameColour(widget(b)->palette(), x, y, widget(b)->width(), widget(b)->height(), state);
                 if (gx >= 0 && gy >= 0 && gx < glyph.width() && gy < glyph.height() && glyph.rgbAt(gx, gy) != key) {
                     want = 0xFF000000u | glyph.rgbAt(gx, gy);
                     ++glyphPixels;
@@ -109,8 +114,8 @@ protected:
 TEST_F(GlyphsTest, ButtonsShowTheirMaskedGlyphsCentredOnARaisedFrame)
 {
     for (const ButtonGlyph& g : kButtons) {
-        ASSERT_EQ(button(g)->size(), QSize(143, 135));
-        ASSERT_FALSE(button(g)->maskedGlyph().isNull()) << g.file;
+        ASSERT_EQ(widget(button(g))->size(), QSize(143, 135));
+        ASSERT_FALSE(toolkit::maskedImage(button(g)->maskedGlyph()).isNull()) << g.file;
         EXPECT_EQ(checkButton(g, State::Up), "") << g.file;
     }
 }
@@ -121,15 +126,15 @@ TEST_F(GlyphsTest, PressedLookSinksTheFrameShiftsTheGlyphAndFollowsThePointer)
     for (const ButtonGlyph& g : kButtons) {
         SCOPED_TRACE(g.file);
         toolkit::TSpeedButton* b = button(g);
-        const QPoint inside = b->rect().center();
-        const QPoint outside(b->width() + 20, inside.y());
-        QTest::mousePress(b, Qt::LeftButton, {}, inside);
+        const QPoint inside = widget(b)->rect().center();
+        const QPoint outside(widget(b)->width() + 20, inside.y());
+        QTest::mousePress(widget(b), Qt::LeftButton, {}, inside);
         EXPECT_EQ(checkButton(g, State::Down), "") << "pressed";
-        QTest::mouseMove(b, outside);
+        QTest::mouseMove(widget(b), outside);
         EXPECT_EQ(checkButton(g, State::Up), "") << "dragged off";
-        QTest::mouseMove(b, inside);
+        QTest::mouseMove(widget(b), inside);
         EXPECT_EQ(checkButton(g, State::Down), "") << "dragged back on";
-        QTest::mouseRelease(b, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(widget(b), Qt::LeftButton, {}, inside);
         EXPECT_EQ(checkButton(g, State::Up), "") << "released";
     }
 }
@@ -223,11 +228,11 @@ TEST(GlyphValues, EmptyGlyphDrawsOnlyTheFrame)
     toolkit::TSpeedButton* b = form.SpeedButton1;
     b->finishLoading();
     EXPECT_TRUE(b->glyph().empty());
-    EXPECT_TRUE(b->maskedGlyph().isNull());
-    const QImage shot = b->grab().toImage();
-    for (int y = 0; y < b->height(); ++y)
-        for (int x = 0; x < b->width(); ++x)
-            ASSERT_EQ(shot.pixel(x, y), frameColour(b->palette(), x, y, b->width(), b->height(), State::Up))
+    EXPECT_TRUE(toolkit::maskedImage(b->maskedGlyph()).isNull());
+    const QImage shot = widget(b)->grab().toImage();
+    for (int y = 0; y < widget(b)->height(); ++y)
+        for (int x = 0; x < widget(b)->width(); ++x)
+            ASSERT_EQ(shot.pixel(x, y), frameColour(widget(b)->palette(), x, y, widget(b)->width(), widget(b)->height(), State::Up))
                 << x << "," << y;
 }
 
@@ -237,21 +242,21 @@ TEST(GlyphValues, ReadingAGlyphDropsTheMaskedImageMadeBefore)
     toolkit::FormLoader(form)
         .load(glyphWindow(stream::Value::binary(glyphValue(bitmapFile(4, 3, 0x102030, 0xFFFFFF)))));
     toolkit::TSpeedButton* b = form.SpeedButton1;
-    ASSERT_EQ(b->maskedGlyph().size(), QSize(4, 3));  // made once loading has finished
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 2)), 0);  // the bottom-left pixel's colour
-    EXPECT_EQ(b->maskedGlyph().pixel(0, 0), 0xFF102030u);
+    ASSERT_EQ(toolkit::maskedImage(b->maskedGlyph()).size(), QSize(4, 3));  // made once loading has finished
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 2)), 0);  // the bottom-left pixel's colour
+    EXPECT_EQ(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 0), 0xFF102030u);
 
     // A top-down file: its bottom-left pixel is the last one stored.
     const Bytes topDown = glyphValue(bitmapFile(5, -2, 0x405060, 0x010101));
-    toolkit::LoadContext context(form);
+    toolkit::LoadContext context(form, TGlyphForm::Published);
     b->startLoading();
     toolkit::TSpeedButton::classInfo().findSetter("Glyph.Data")->apply(
         *b, stream::Value::binary(topDown), *toolkit::speedButtonVocabulary().find("Glyph.Data"), context);
-    EXPECT_TRUE(b->maskedGlyph().isNull());
+    EXPECT_TRUE(toolkit::maskedImage(b->maskedGlyph()).isNull());
     EXPECT_EQ(b->glyph().width(), 5);
     b->finishLoading();
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(0, 1)), 0);
-    EXPECT_EQ(qAlpha(b->maskedGlyph().pixel(1, 1)), 255);
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(toolkit::maskedImage(b->maskedGlyph()).pixel(1, 1)), 255);
 }
 
 // ------------------------------------------------------------------ the program icon
@@ -270,13 +275,14 @@ int transparentPixels(const QIcon& icon)
 TEST_F(MainFormTest, ApplicationAndWindowShowTheSyringeIcon)
 {
     ASSERT_NE(toolkit::Application, nullptr);
-    for (const QIcon& icon : std::vector<QIcon>{toolkit::Application->Icon(), QApplication::windowIcon(), form->windowIcon()}) {
+    const QIcon& programIcon = dynamic_cast<toolkit::QtPlatform&>(toolkit::Application->platform()).icon();
+    for (const QIcon& icon : std::vector<QIcon>{programIcon, QApplication::windowIcon(), form->windowIcon()}) {
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         EXPECT_EQ(transparentPixels(icon), 835);
     }
     // The syringe's needle at the top left: a grey pixel, as drawn.
-    const QImage image = toolkit::Application->Icon().pixmap(32, 32).toImage();
+    const QImage image = programIcon.pixmap(32, 32).toImage();
     EXPECT_EQ(image.pixel(3, 3), 0xFF808080u);
 }
 
@@ -303,4 +309,3 @@ TEST(ProgramIcon, MissingOrUnreadableIconFallsBackToAGenericApplicationIconSilen
 }  // namespace
 }  // namespace tcm::test
 
-#include "glyphs_test.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_widget.h"
 #include "toolkit/application/form_loader.h"
 #include "ui/Unit1.h"
 
@@ -31,7 +32,7 @@ protected:
 
     void click(toolkit::TSpeedButton* button, Qt::MouseButton which = Qt::LeftButton)
     {
-        QTest::mouseClick(button, which, {}, button->rect().center());
+        QTest::mouseClick(widget(button), which, {}, widget(button)->rect().center());
     }
 
     // Which view controls are visible: Image1, Image2, Panel2.

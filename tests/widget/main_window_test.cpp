@@ -16,16 +16,16 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
         QWidget* parent;
         Bounds bounds;
     } table[] = {
-        {form->Image1, form->clientArea(), {201, 0, 1181, 1752}},
-        {form->Image2, form->clientArea(), {-188, -1206, 1700, 2494}},
-        {form->Panel1, form->clientArea(), {0, 0, 201, 1752}},
-        {form->SpeedButton1, form->Panel1, {32, 76, 143, 135}},
-        {form->SpeedButton2, form->Panel1, {36, 228, 143, 135}},
-        {form->SpeedButton3, form->Panel1, {38, 380, 143, 135}},
-        {form->Memo1, form->Panel1, {8, 8, 185, 65}},
-        {form->Panel2, form->clientArea(), {192, 4, 1173, 1338}},
-        {form->Image3, form->Panel2, {60, 2, 577, 479}},
-        {form->Memo2, form->Panel2, {1, 484, 1171, 853}},
+        {widget(form->Image1), form->clientArea(), {201, 0, 1181, 1752}},
+        {widget(form->Image2), form->clientArea(), {-188, -1206, 1700, 2494}},
+        {widget(form->Panel1), form->clientArea(), {0, 0, 201, 1752}},
+        {widget(form->SpeedButton1), widget(form->Panel1), {32, 76, 143, 135}},
+        {widget(form->SpeedButton2), widget(form->Panel1), {36, 228, 143, 135}},
+        {widget(form->SpeedButton3), widget(form->Panel1), {38, 380, 143, 135}},
+        {form->Memo1, widget(form->Panel1), {8, 8, 185, 65}},
+        {widget(form->Panel2), form->clientArea(), {192, 4, 1173, 1338}},
+        {widget(form->Image3), widget(form->Panel2), {60, 2, 577, 479}},
+        {form->Memo2, widget(form->Panel2), {1, 484, 1171, 853}},
     };
     for (const auto& row : table) {
         ASSERT_NE(row.control, nullptr);
@@ -53,8 +53,8 @@ TEST_F(MainFormTest, StoredWindowSettings)
 TEST_F(MainFormTest, StartsInViewOneWithTheCaretAtTheStartOfTheDisclaimer)
 {
     EXPECT_EQ(view(), view1);
-    EXPECT_TRUE(form->Image1->isVisible());
-    EXPECT_FALSE(form->Image3->isVisible());  // inside the hidden Panel2
+    EXPECT_TRUE(widget(form->Image1)->isVisible());
+    EXPECT_FALSE(widget(form->Image3)->isVisible());  // inside the hidden Panel2
     EXPECT_TRUE(form->Image3->Visible());
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
     EXPECT_EQ(form->Memo1->textCursor().position(), 0);
@@ -65,21 +65,21 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
 {
     form->SpeedButton3Click(nullptr);
     // Panel2 covers Panel1's rightmost columns, including Memo1's last column.
-    EXPECT_EQ(form->childAt(196, 100), form->Panel2);
-    EXPECT_EQ(form->childAt(200, 300), form->Panel2);
-    EXPECT_EQ(form->childAt(192, 40), form->Panel2);
+    EXPECT_EQ(form->childAt(196, 100), widget(form->Panel2));
+    EXPECT_EQ(form->childAt(200, 300), widget(form->Panel2));
+    EXPECT_EQ(form->childAt(192, 40), widget(form->Panel2));
     EXPECT_EQ(form->childAt(191, 40), form->Memo1);  // its border, left of Panel2
-    EXPECT_EQ(form->childAt(200, 3), form->Panel1);  // above Panel2
+    EXPECT_EQ(form->childAt(200, 3), widget(form->Panel1));  // above Panel2
     // No button is covered.
-    EXPECT_EQ(form->childAt(179, 400), form->SpeedButton3);
+    EXPECT_EQ(form->childAt(179, 400), widget(form->SpeedButton3));
     // Within Panel1 the text box lies above the buttons; on the window the
     // panel lies above the pictures, though created after them.
-    const QObjectList& panelChildren = form->Panel1->children();
-    EXPECT_GT(panelChildren.indexOf(form->Memo1), panelChildren.indexOf(form->SpeedButton3));
+    const QObjectList& panelChildren = widget(form->Panel1)->children();
+    EXPECT_GT(panelChildren.indexOf(form->Memo1), panelChildren.indexOf(widget(form->SpeedButton3)));
     // The eye chart reaches under the navigation panel, which stays on top.
     form->SpeedButton2Click(nullptr);
-    EXPECT_EQ(form->childAt(20, 600), form->Panel1);
-    EXPECT_EQ(form->childAt(300, 600), form->Image2);
+    EXPECT_EQ(form->childAt(20, 600), widget(form->Panel1));
+    EXPECT_EQ(form->childAt(300, 600), widget(form->Image2));
 }
 
 TEST_F(MainFormTest, TabStaysInTheOnlyTextBoxThatCanTakeTheFocus)

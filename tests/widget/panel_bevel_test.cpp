@@ -1,6 +1,6 @@
 #include "main_form_fixture.h"
 
-#include "toolkit/controls/colours.h"
+#include "toolkit/qt/palette_colours.h"
 
 #include <QImage>
 
@@ -13,9 +13,9 @@ protected:
     void SetUp() override { open(1400, 1800); }
 
     QRgb pixel(int x, int y) const { return shot.pixel(x, y); }
-    QRgb face() const { return toolkit::clBtnFace.resolve(form->palette()).rgb(); }
-    QRgb shadow() const { return toolkit::clBtnShadow.resolve(form->palette()).rgb(); }
-    QRgb highlight() const { return toolkit::clBtnHighlight.resolve(form->palette()).rgb(); }
+    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, form->palette()).rgb(); }
+    QRgb shadow() const { return toolkit::resolveColour(toolkit::clBtnShadow, form->palette()).rgb(); }
+    QRgb highlight() const { return toolkit::resolveColour(toolkit::clBtnHighlight, form->palette()).rgb(); }
 
     void take() { shot = form->grab().toImage(); }
 
@@ -33,7 +33,7 @@ TEST_F(PanelBevelTest, NavigationPanelIsLoweredThenRaisedAndShowsNoCaption)
     ASSERT_NE(face(), highlight());
     ASSERT_NE(face(), shadow());
     take();
-    const int h = form->Panel1->height();
+    const int h = widget(form->Panel1)->height();
     const Probe probes[] = {
         // Outer ring, lowered: shadow at top and left, highlight at right and
         // bottom and in the top-right and bottom-left corners.

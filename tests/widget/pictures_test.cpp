@@ -3,7 +3,7 @@
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/jpeg_image.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/qt/palette_colours.h"
 #include "stream/stream_reader.h"
 #include "toolkit/application/resources.h"
 #include "toolkit/pictures/bitmap_picture.h"
@@ -43,14 +43,14 @@ graphics::JpegImage referenceChart(const std::string& name)
 toolkit::TJPEGImage& jpegOf(toolkit::TImage* image)
 {
     auto* jpeg = dynamic_cast<toolkit::TJPEGImage*>(image->picture());
-    EXPECT_NE(jpeg, nullptr) << image->objectName().toStdString();
+    EXPECT_NE(jpeg, nullptr) << image->Name();
     return *jpeg;
 }
 
 class PicturesTest : public MainFormTest {
 protected:
     QRgb at(const QImage& shot, int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
-    QRgb face() const { return toolkit::clBtnFace.resolve(form->palette()).rgb() & 0xFFFFFF; }
+    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, form->palette()).rgb() & 0xFFFFFF; }
 };
 
 TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
@@ -105,7 +105,7 @@ TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
     EXPECT_EQ(jpegOf(other.Image1).headerReads(), 2);
     EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
     auto reference = referenceChart("hand-chart.jpg");
-    const QPoint chart = other.Image1->mapTo(&other, QPoint(0, 0));
+    const QPoint chart = widget(other.Image1)->mapTo(&other, QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(380, 36), QPoint(700, 900)})
         EXPECT_EQ(shot.pixel(chart + p) & 0xFFFFFF, reference.decode().rgbAt(p.x(), p.y())) << p.x() << "," << p.y();
 }
@@ -164,14 +164,14 @@ TEST_F(PicturesTest, PicturesKeepViewsOfTheEmbeddedDescriptionOnly)
 
 TEST_F(PicturesTest, PictureControlsTakeTheirPicturesSizes)
 {
-    EXPECT_EQ(form->Image1->size(), QSize(1181, 1752));
-    EXPECT_EQ(form->Image2->size(), QSize(1700, 2494));
-    EXPECT_EQ(form->Image3->size(), QSize(577, 479));  // no AutoSize: larger than its picture
+    EXPECT_EQ(widget(form->Image1)->size(), QSize(1181, 1752));
+    EXPECT_EQ(widget(form->Image2)->size(), QSize(1700, 2494));
+    EXPECT_EQ(widget(form->Image3)->size(), QSize(577, 479));  // no AutoSize: larger than its picture
     EXPECT_EQ(form->Image3->picture()->width(), 544);
     EXPECT_EQ(form->Image3->picture()->height(), 477);
     // A later resize of an auto-sizing control ends at the picture's size; the position is taken.
     form->Image1->setBounds({210, 5, 10, 10});
-    EXPECT_EQ(form->Image1->geometry(), QRect(210, 5, 1181, 1752));
+    EXPECT_EQ(widget(form->Image1)->geometry(), QRect(210, 5, 1181, 1752));
 }
 
 TEST_F(PicturesTest, ChartsShowOnePicturePixelPerScreenPixel)
@@ -243,6 +243,15 @@ std::vector<std::uint8_t> failingJpeg()
 // background before it, the first paint reports the failure, once.
 class PictureErrors : public ::testing::TestWithParam<bool> {
 protected:
+    // A plain container for one picture control, with no window around it
+    // that would start its decode.
+    struct Host : QWidget, toolkit::TContainer {
+        void realign() override {}
+    };
+
+    // A picture control on the host, which owns it.
+    toolkit::TImage& newImage() { return *new toolkit::TImage(host); }
+
     // Shows the control; with the parameter set its picture starts decoding
     // first, and no error may show before the first paint.
     void show(toolkit::TImage& image, ErrorBoxWatcher& watcher)
@@ -253,8 +262,11 @@ protected:
             watcher.settle();
             EXPECT_EQ(watcher.boxes.size(), 0u);
         }
-        image.show();
+        host.resize(widget(&image)->size());
+        host.show();
     }
+
+    Host host;
 };
 
 INSTANTIATE_TEST_SUITE_P(OnFirstPaint, PictureErrors, ::testing::Values(false));
@@ -263,21 +275,21 @@ INSTANTIATE_TEST_SUITE_P(InTheBackground, PictureErrors, ::testing::Values(true)
 TEST_P(PictureErrors, FailedDecodeIsReportedOnceAndItsRowsAreKept)
 {
     const auto file = failingJpeg();
-    toolkit::TImage image;
+    toolkit::TImage& image = newImage();
     image.setAutoSize(true);
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(file));
-    ASSERT_EQ(image.size(), QSize(1181, 1752));
+    ASSERT_EQ(widget(&image)->size(), QSize(1181, 1752));
     ErrorBoxWatcher watcher;
     show(image, watcher);
 
-    image.grab();
+    widget(&image)->grab();
     watcher.settle();
     ASSERT_EQ(watcher.boxes.size(), 1u);
     EXPECT_TRUE(watcher.boxes[0].text.startsWith("JPEG error #")) << watcher.boxes[0].text.toStdString();
     EXPECT_TRUE(watcher.boxes[0].text.endsWith("."));
 
     // Later paints draw what was decoded, without decoding or reporting again.
-    const QImage shot = image.grab().toImage();
+    const QImage shot = widget(&image)->grab().toImage();
     watcher.settle();
     EXPECT_EQ(watcher.boxes.size(), 1u);
     EXPECT_EQ(dynamic_cast<toolkit::TJPEGImage*>(image.picture())->decodeCount(), 1);
@@ -310,15 +322,15 @@ std::vector<std::uint8_t> failingBeforeItsFirstRow()
 TEST_P(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedOnce)
 {
     const auto file = failingBeforeItsFirstRow();
-    toolkit::TImage image;
+    toolkit::TImage& image = newImage();
     image.setAutoSize(true);
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(file));
-    ASSERT_EQ(image.size(), QSize(64, 48));
+    ASSERT_EQ(widget(&image)->size(), QSize(64, 48));
     ErrorBoxWatcher watcher;
     show(image, watcher);
 
     for (int paint = 0; paint < 2; ++paint) {
-        const QImage shot = image.grab().toImage();
+        const QImage shot = widget(&image)->grab().toImage();
         watcher.settle();
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -331,17 +343,17 @@ TEST_P(PictureErrors, ADecodeThatFailsBeforeItsFirstRowPaintsBlackAndIsReportedO
 
 TEST_P(PictureErrors, AnEmptyJpegIsDecodedOnItsFirstPaintAndReportedOnce)
 {
-    toolkit::TImage image;
+    toolkit::TImage& image = newImage();
     image.setAutoSize(true);
     image.setBounds({0, 0, 50, 40});
     image.setPicture(std::make_unique<toolkit::TJPEGImage>(bytes::Bytes{}));
-    ASSERT_EQ(image.size(), QSize(50, 40));  // a picture of no size leaves the control's
+    ASSERT_EQ(widget(&image)->size(), QSize(50, 40));  // a picture of no size leaves the control's
     ErrorBoxWatcher watcher;
     show(image, watcher);
 
-    image.grab();
+    widget(&image)->grab();
     watcher.settle();
-    image.grab();
+    widget(&image)->grab();
     watcher.settle();
     ASSERT_EQ(watcher.boxes.size(), 1u);
     EXPECT_TRUE(watcher.boxes[0].text.startsWith("JPEG error #")) << watcher.boxes[0].text.toStdString();

@@ -53,7 +53,7 @@ TEST_F(ScrollingTest, EachViewHasItsOwnRangeAndMaximum)
         form->setScrollPosition(Axis::Vertical, 100000);
         EXPECT_EQ(position(), QPoint(view.horizontal - (1280 - t), view.vertical - (976 - t)));
         // Panel1 scrolls with the content and reaches its bottom.
-        EXPECT_EQ(form->Panel1->geometry(), QRect(-h(), -v(), 201, view.vertical));
+        EXPECT_EQ(widget(form->Panel1)->geometry(), QRect(-h(), -v(), 201, view.vertical));
         form->setScrollPosition(Axis::Horizontal, 0);
         form->setScrollPosition(Axis::Vertical, 0);
     }
@@ -91,13 +91,13 @@ TEST_F(ScrollingTest, ViewSwitchClampsThePositionsAndNeverResetsThem)
     form->setScrollPosition(Axis::Horizontal, 100);
     form->setScrollPosition(Axis::Vertical, 350);
     // SpeedButton2 (content rows 228..362) still shows its bottom rows here.
-    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton, {}, QPoint(60, 362 - 228));
+    QTest::mouseClick(widget(form->SpeedButton2), Qt::LeftButton, {}, QPoint(60, 362 - 228));
     const int maxV = 1288 - (976 - t);
     EXPECT_EQ(position(), QPoint(100, std::min(350, maxV)));
     form->SpeedButton1Click(nullptr);
     EXPECT_EQ(position(), QPoint(100, std::min(350, maxV)));  // 350 is not restored
     // The hidden eye chart moved with the content: it is still at its stored content position.
-    EXPECT_EQ(form->Image2->pos() + position(), QPoint(-188, -1206));
+    EXPECT_EQ(widget(form->Image2)->pos() + position(), QPoint(-188, -1206));
 }
 
 TEST_F(ScrollingTest, ThumbDragMovesNothingUntilRelease)
@@ -116,15 +116,15 @@ TEST_F(ScrollingTest, ThumbDragMovesNothingUntilRelease)
     const QRect thumb =
         vertical->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, vertical);
     const QPoint grip = thumb.center();
-    const QPoint imageBefore = form->Image1->pos();
+    const QPoint imageBefore = widget(form->Image1)->pos();
 
     QTest::mousePress(vertical, Qt::LeftButton, {}, grip);
     QTest::mouseMove(vertical, grip + QPoint(0, 100));
     EXPECT_EQ(v(), 0);
-    EXPECT_EQ(form->Image1->pos(), imageBefore);
+    EXPECT_EQ(widget(form->Image1)->pos(), imageBefore);
     QTest::mouseRelease(vertical, Qt::LeftButton, {}, grip + QPoint(0, 100));
     EXPECT_GT(v(), 0);
-    EXPECT_EQ(form->Image1->pos(), imageBefore - QPoint(0, v()));
+    EXPECT_EQ(widget(form->Image1)->pos(), imageBefore - QPoint(0, v()));
 }
 
 TEST_F(ScrollingTest, LineAndPageStepsOfTheBars)
@@ -153,7 +153,7 @@ TEST_F(ScrollingTest, EnlargingWhileScrolledToTheEndPullsThePositionsBack)
     const QSize visible = form->clientArea()->size();
     EXPECT_EQ(position(), QPoint(1382 - visible.width(), 1752 - visible.height()));
     // The far edge of the content meets the client area's edge.
-    EXPECT_EQ(form->Image1->geometry().right() + 1, visible.width());
+    EXPECT_EQ(widget(form->Image1)->geometry().right() + 1, visible.width());
     form->resize(1500, 1800);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->VertScrollBar().IsScrollBarVisible());
@@ -239,7 +239,7 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->windowHandle(), &wheel);
     };
-    for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->Panel1),
+    for (QWidget* target : {widget(form->Image1), widget(form->Panel1),
                             static_cast<QWidget*>(bar(Qt::Vertical)), static_cast<QWidget*>(form.get())}) {
         wheelOver(target);
         EXPECT_EQ(position(), QPoint(0, 0)) << target->objectName().toStdString();
@@ -249,14 +249,14 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
     form->Memo2->setFocus();  // scrolls Memo2 into view
     const QPoint shown = position();
     const int articleTop = form->Memo2->verticalScrollBar()->value();
-    wheelOver(form->Panel1);
+    wheelOver(widget(form->Panel1));
     EXPECT_GT(form->Memo2->verticalScrollBar()->value(), articleTop);
     EXPECT_EQ(position(), shown);
     // With the focus on the window itself the wheel does nothing either.
     click(form->SpeedButton1);
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     const QPoint there = position();
-    for (QWidget* target : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
+    for (QWidget* target : {widget(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
                             static_cast<QWidget*>(bar(Qt::Horizontal)), static_cast<QWidget*>(form.get())}) {
         wheelOver(target);
         EXPECT_EQ(position(), there) << target->objectName().toStdString();

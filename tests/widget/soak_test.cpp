@@ -88,8 +88,8 @@ protected:
     }
     QWidget* viewControl(int view) const
     {
-        return view == 1 ? static_cast<QWidget*>(form->Image1)
-                         : view == 2 ? static_cast<QWidget*>(form->Image2) : static_cast<QWidget*>(form->Panel2);
+        return view == 1 ? widget(form->Image1)
+                         : view == 2 ? widget(form->Image2) : widget(form->Panel2);
     }
 
     // A click on the view's button, then the window's turn to repaint.
@@ -149,7 +149,7 @@ protected:
     // panel: the window hands it to the focused text box.
     void wheel(int delta)
     {
-        const QPoint at = form->Panel1->mapTo(form.get(), form->Panel1->rect().center());
+        const QPoint at = widget(form->Panel1)->mapTo(form.get(), widget(form->Panel1)->rect().center());
         QWheelEvent event(at, form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->windowHandle(), &event);

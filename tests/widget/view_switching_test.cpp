@@ -10,8 +10,8 @@ class VisibilityEvents : public QObject {
 public:
     explicit VisibilityEvents(ui::TForm1& form)
     {
-        for (QWidget* w : {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Image2),
-                           static_cast<QWidget*>(form.Panel2)})
+        for (QWidget* w : {widget(form.Image1), widget(form.Image2),
+                           widget(form.Panel2)})
             w->installEventFilter(this);
     }
     int count = 0;
@@ -57,8 +57,8 @@ class VisibilityOrder : public QObject {
 public:
     explicit VisibilityOrder(ui::TForm1& form)
     {
-        for (QWidget* w : {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Image2),
-                           static_cast<QWidget*>(form.Panel2)})
+        for (QWidget* w : {widget(form.Image1), widget(form.Image2),
+                           widget(form.Panel2)})
             w->installEventFilter(this);
     }
     std::vector<std::string> seen;
@@ -93,6 +93,22 @@ TEST_F(MainFormTest, NewViewIsShownBeforeTheOldOneIsHidden)
     }
 }
 
+// Counts the clicks a button's handler gets, then passes each on to it.
+struct ClickCounter : toolkit::TObject {
+    int count = 0;
+    toolkit::TNotifyEvent handler;
+
+    void countClicks(toolkit::TSpeedButton& button)
+    {
+        handler = button.OnClick;
+        button.OnClick = {this, [](toolkit::TObject& self, toolkit::TObject* Sender) {
+                              auto& counter = static_cast<ClickCounter&>(self);
+                              ++counter.count;
+                              counter.handler(Sender);
+                          }};
+    }
+};
+
 // Counts the double-click events a widget receives.
 class DoubleClicks : public QObject {
 public:
@@ -108,16 +124,16 @@ protected:
 
 TEST_F(MainFormTest, DoubleClickCountsAsTwoClicks)
 {
-    int clicks = 0;
-    QObject::connect(form->SpeedButton2, &toolkit::TSpeedButton::Click, [&] { ++clicks; });
+    ClickCounter clicks;
+    clicks.countClicks(*form->SpeedButton2);
     DoubleClicks doubleClicks;
-    form->SpeedButton2->installEventFilter(&doubleClicks);
+    widget(form->SpeedButton2)->installEventFilter(&doubleClicks);
     // Through the window, as the platform delivers it: press, release, press
     // with a double-click event, release.
-    const QPoint at = form->SpeedButton2->mapTo(form.get(), form->SpeedButton2->rect().center());
+    const QPoint at = widget(form->SpeedButton2)->mapTo(form.get(), widget(form->SpeedButton2)->rect().center());
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_EQ(doubleClicks.count, 1);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks.count, 2);
     EXPECT_EQ(view(), view2);
     EXPECT_EQ(form->SpeedButton2->state(), toolkit::TSpeedButton::State::Up);
 }
@@ -125,22 +141,22 @@ TEST_F(MainFormTest, DoubleClickCountsAsTwoClicks)
 TEST_F(MainFormTest, DraggingOffTheButtonCancelsAndBackOnClicks)
 {
     auto* b = form->SpeedButton3;
-    const QPoint inside = b->rect().center();
-    const QPoint outside(b->width() + 20, inside.y());
+    const QPoint inside = widget(b)->rect().center();
+    const QPoint outside(widget(b)->width() + 20, inside.y());
     using State = toolkit::TSpeedButton::State;
 
-    QTest::mousePress(b, Qt::LeftButton, {}, inside);
+    QTest::mousePress(widget(b), Qt::LeftButton, {}, inside);
     EXPECT_EQ(b->state(), State::Down);
-    QTest::mouseMove(b, outside);
+    QTest::mouseMove(widget(b), outside);
     EXPECT_EQ(b->state(), State::Up);
-    QTest::mouseRelease(b, Qt::LeftButton, {}, outside);
+    QTest::mouseRelease(widget(b), Qt::LeftButton, {}, outside);
     EXPECT_EQ(view(), view1);
 
-    QTest::mousePress(b, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(b, outside);
-    QTest::mouseMove(b, inside);
+    QTest::mousePress(widget(b), Qt::LeftButton, {}, inside);
+    QTest::mouseMove(widget(b), outside);
+    QTest::mouseMove(widget(b), inside);
     EXPECT_EQ(b->state(), State::Down);
-    QTest::mouseRelease(b, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(widget(b), Qt::LeftButton, {}, inside);
     EXPECT_EQ(b->state(), State::Up);
     EXPECT_EQ(view(), view3);
 }
@@ -148,9 +164,9 @@ TEST_F(MainFormTest, DraggingOffTheButtonCancelsAndBackOnClicks)
 TEST_F(MainFormTest, OnlyTheLeftButtonActsAndNoKeySwitches)
 {
     for (Qt::MouseButton which : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(form->SpeedButton2, which, {}, form->SpeedButton2->rect().center());
+        QTest::mousePress(widget(form->SpeedButton2), which, {}, widget(form->SpeedButton2)->rect().center());
         EXPECT_EQ(form->SpeedButton2->state(), toolkit::TSpeedButton::State::Up);
-        QTest::mouseRelease(form->SpeedButton2, which, {}, form->SpeedButton2->rect().center());
+        QTest::mouseRelease(widget(form->SpeedButton2), which, {}, widget(form->SpeedButton2)->rect().center());
     }
     for (int key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Down, Qt::Key_A, Qt::Key_2})
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
@@ -158,7 +174,7 @@ TEST_F(MainFormTest, OnlyTheLeftButtonActsAndNoKeySwitches)
     // Clicking a button moves no focus; buttons never hold it.
     click(form->SpeedButton3);
     EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    EXPECT_EQ(form->SpeedButton3->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(widget(form->SpeedButton3)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainFormTest, HidingTheViewWithTheFocusLeavesItOnTheWindowUntilTab)

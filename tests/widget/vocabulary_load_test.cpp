@@ -27,21 +27,26 @@
 namespace tcm::test {
 
 class TEveryPropertyForm : public toolkit::TForm {
-    Q_OBJECT
-    Q_PROPERTY(tcm::toolkit::TPanel* Panel1 MEMBER Panel1)
-    Q_PROPERTY(tcm::toolkit::TImage* Image1 MEMBER Image1)
-    Q_PROPERTY(tcm::toolkit::TSpeedButton* SpeedButton1 MEMBER SpeedButton1)
-    Q_PROPERTY(tcm::toolkit::TMemo* Memo1 MEMBER Memo1)
-
 public:
+    static const toolkit::PublishedTable Published;
     toolkit::TPanel* Panel1 = nullptr;
     toolkit::TImage* Image1 = nullptr;
     toolkit::TSpeedButton* SpeedButton1 = nullptr;
     toolkit::TMemo* Memo1 = nullptr;
 
-public slots:
-    void ButtonClick(QObject*) {}
+    void ButtonClick(toolkit::TObject*) {}
 };
+
+namespace {
+constexpr toolkit::PublishedField everyPropertyFields[] = {
+    TCM_PUBLISHED_FIELD(TEveryPropertyForm, Panel1),
+    TCM_PUBLISHED_FIELD(TEveryPropertyForm, Image1),
+    TCM_PUBLISHED_FIELD(TEveryPropertyForm, SpeedButton1),
+    TCM_PUBLISHED_FIELD(TEveryPropertyForm, Memo1),
+};
+constexpr toolkit::PublishedMethod everyPropertyMethods[] = {TCM_PUBLISHED_METHOD(TEveryPropertyForm, ButtonClick)};
+}  // namespace
+TCM_PUBLISHED_TABLE(TEveryPropertyForm, everyPropertyFields, everyPropertyMethods);
 
 namespace {
 
@@ -235,4 +240,3 @@ TEST(Vocabulary, EachNameMeansItsOwnValue)
 }  // namespace
 }  // namespace tcm::test
 
-#include "vocabulary_load_test.moc"

@@ -3,6 +3,9 @@
 
 #include "toolkit/application/application.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

@@ -9,7 +9,7 @@
 // its mask is set.
 
 #include "graphics/icon_reader.h"
-#include "toolkit/pictures/masked_image.h"
+#include "toolkit/qt/masked_image.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 
 namespace tcm::tools {
@@ -78,6 +79,8 @@ public:
                 fail(obj.namePos, "duplicate object name '" + obj.name + "' (first used at "
                                       + where(it->second) + ")");
         }
+        if (options_.published)
+            isRoot ? windowClass(obj) : field(obj);
         const ClassVocabulary* cls = nullptr;
         if (options_.useVocabulary) {
             cls = vocabularyOf(obj, isRoot);
@@ -90,10 +93,59 @@ public:
         }
     }
 
+    // Every published field has met its control.
+    void allFieldsBound(const FormObject& root) const
+    {
+        if (!options_.published)
+            return;
+        for (const ListedField& f : options_.published->fields)
+            if (!boundFields_.contains(f.name))
+                fail(root.namePos, "field '" + f.name + "' (" + f.className + ") of " + windowClass_
+                                       + " has no control in the description");
+    }
+
 private:
     [[noreturn]] void fail(SourcePos pos, const std::string& message) const
     {
         throw FormError(file_, pos, message);
+    }
+
+    void windowClass(const FormObject& root)
+    {
+        windowClass_ = options_.published->windowClass;
+        if (root.className != windowClass_)
+            fail(root.classPos, "the description is of class '" + root.className + "', the window's class is "
+                                    + windowClass_);
+    }
+
+    // A control is bound to the field of its name, which must hold its class.
+    void field(const FormObject& obj)
+    {
+        const std::vector<ListedField>& fields = options_.published->fields;
+        const auto f = std::find_if(fields.begin(), fields.end(), [&](const ListedField& l) { return l.name == obj.name; });
+        if (f == fields.end()) {
+            std::vector<std::string> names;
+            for (const ListedField& l : fields)
+                names.push_back(l.name);
+            fail(obj.namePos, windowClass_ + " has no field '" + obj.name + "' (fields: " + joined(names) + ")");
+        }
+        if (!isA(obj.className, f->className))
+            fail(obj.classPos, "field '" + obj.name + "' of " + windowClass_ + " is a " + f->className + ", not a "
+                                   + obj.className);
+        boundFields_.insert(obj.name);
+    }
+
+    // Whether a control of `className` may be stored in a field of `fieldClass`.
+    bool isA(const std::string& className, const std::string& fieldClass) const
+    {
+        if (className == fieldClass)
+            return true;
+        if (!options_.useVocabulary)
+            return false;
+        for (const ClassVocabulary* c = toolkit::findControlVocabulary(className); c; c = c->base)
+            if (c->name == fieldClass)
+                return true;
+        return false;
     }
 
     // The root is the window itself, of the program's own window class; every
@@ -171,9 +223,12 @@ private:
 
     void handler(const FormValue& v) const
     {
-        if (!options_.methods)
+        const std::vector<std::string>* listed = options_.published ? &options_.published->handlers
+                                                 : options_.methods  ? &*options_.methods
+                                                                     : nullptr;
+        if (!listed)
             return;
-        const std::vector<std::string>& methods = *options_.methods;
+        const std::vector<std::string>& methods = *listed;
         if (std::find(methods.begin(), methods.end(), v.data) == methods.end())
             fail(v.pos, "'" + v.data + "' is not a method of the form (methods: " + joined(methods) + ")");
     }
@@ -181,13 +236,17 @@ private:
     const std::string& file_;
     const ValidationOptions& options_;
     std::map<std::string, SourcePos> objectNames_;
+    std::string windowClass_;
+    std::set<std::string> boundFields_;
 };
 
 }  // namespace
 
 void validateForm(const FormObject& root, const std::string& fileName, const ValidationOptions& options)
 {
-    Validator(fileName, options).object(root, true);
+    Validator validator(fileName, options);
+    validator.object(root, true);
+    validator.allFieldsBound(root);
 }
 
 }  // namespace tcm::tools

@@ -6,6 +6,7 @@
 #include "form_text/form_error.h"
 
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -16,18 +17,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tcm-formc INPUT.form OUTPUT.stream [--depfile FILE] [--methods Name1,Name2,... | --methods-file FILE]\n"
+    "usage: tcm-formc INPUT.form OUTPUT.stream [--depfile FILE] [--methods Name1,Name2,... | --published-file FILE]\n"
     "                 [--no-vocabulary]\n"
     "  --depfile FILE   write a Make-style depfile naming the form and every file it includes\n"
     "  --methods LIST   handler methods of the form; handler properties must name one of them\n"
-    "  --methods-file FILE  the same, one name a line\n"
+    "  --published-file FILE  what the window class publishes, as tcm-list-published lists it: the\n"
+    "                   description must be of that class, bind every field to a control of its class,\n"
+    "                   create no control without a field, and name only its handlers\n"
     "  --no-vocabulary  accept any class and property (still checks syntax and object names)\n";
 
 struct Arguments {
     std::string input;
     std::string output;
     std::string depfile;
-    std::string methodsFile;
+    std::string publishedFile;
     tcm::tools::ValidationOptions validation;
 };
 
@@ -44,16 +47,12 @@ std::vector<std::string> splitCommas(std::string_view list)
     return out;
 }
 
-std::vector<std::string> readLines(const std::string& path)
+std::string readText(const std::string& path)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read '" + path + "'");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            out.push_back(line);
-    return out;
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Accepts "--name VALUE" and "--name=VALUE".
@@ -85,8 +84,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv)
             a.depfile = value;
         else if (optionValue(arg, "--methods", i, argc, argv, value))
             a.validation.methods = splitCommas(value);
-        else if (optionValue(arg, "--methods-file", i, argc, argv, value))
-            a.methodsFile = value;
+        else if (optionValue(arg, "--published-file", i, argc, argv, value))
+            a.publishedFile = value;
         else if (arg == "--no-vocabulary")
             a.validation.useVocabulary = false;
         else if (arg.starts_with("--"))
@@ -127,8 +126,9 @@ int main(int argc, char** argv)
     }
 
     try {
-        if (!args->methodsFile.empty())
-            args->validation.methods = readLines(args->methodsFile);
+        if (!args->publishedFile.empty())
+            args->validation.published =
+                tcm::tools::readPublishedListing(readText(args->publishedFile), args->publishedFile);
         const tcm::tools::CompiledForm compiled = tcm::tools::compileFormFile(args->input, args->validation);
         writeFile(args->output, reinterpret_cast<const char*>(compiled.stream.data()), compiled.stream.size());
         if (!args->depfile.empty()) {

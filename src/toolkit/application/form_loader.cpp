@@ -8,21 +8,11 @@
 #include "stream/stream_error.h"
 #include "stream/stream_reader.h"
 
-#include <QMetaProperty>
-#include <QWidget>
-
 namespace tcm::toolkit {
 
-std::string unqualifiedClassName(const QObject& object)
+void loadDescription(TForm& form, const PublishedTable& published)
 {
-    const std::string name = object.metaObject()->className();
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
-void loadDescription(TForm& form)
-{
-    const std::string name = unqualifiedClassName(form);
+    const std::string name(published.className);
     const auto bytes = findResource(RT_RCDATA, name);
     if (!bytes)
         throw EResNotFound("Resource " + name + " not found");
@@ -32,11 +22,11 @@ void loadDescription(TForm& form)
     } catch (const stream::StreamError& e) {
         throw EReadError(e.what());
     }
-    FormLoader(form, bytes::Lifetime::Process).load(root);
+    FormLoader(form, published, bytes::Lifetime::Process).load(root);
 }
 
-FormLoader::FormLoader(TForm& form, bytes::Lifetime lifetime)
-    : form_(form), formClass_(unqualifiedClassName(form)), context_(form, lifetime)
+FormLoader::FormLoader(TForm& form, const PublishedTable& published, bytes::Lifetime lifetime)
+    : form_(form), published_(published), formClass_(published.className), context_(form, published, lifetime)
 {
 }
 
@@ -45,11 +35,11 @@ void FormLoader::load(const stream::ObjectRecord& root)
     if (root.className != formClass_)
         throw EReadError("Invalid stream format: the description is of class " + std::string(root.className) +
                          ", not " + formClass_);
-    form_.setObjectName(QString::fromLatin1(root.name.data(), static_cast<qsizetype>(root.name.size())));
+    form_.setName(root.name);
     form_.startLoading();
     try {
         applyProperties(form_, TForm::classInfo(), root);
-        createChildren(*form_.clientArea(), root);
+        createChildren(&form_.contentPlane(), root);
         checkFieldsBound(root);
     } catch (...) {
         form_.cancelLoading();
@@ -58,7 +48,7 @@ void FormLoader::load(const stream::ObjectRecord& root)
     form_.finishLoading();
 }
 
-void FormLoader::applyProperties(QObject& target, const ClassInfo& cls, const stream::ObjectRecord& record)
+void FormLoader::applyProperties(TObject& target, const ClassInfo& cls, const stream::ObjectRecord& record)
 {
     for (const stream::Property& p : record.properties) {
         const std::string where = std::string(record.name) + "." + std::string(p.name);
@@ -76,9 +66,9 @@ void FormLoader::applyProperties(QObject& target, const ClassInfo& cls, const st
     }
 }
 
-void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& record)
+void FormLoader::createChildren(TContainer* parent, const stream::ObjectRecord& record)
 {
-    if (!record.children.empty() && !dynamic_cast<TContainer*>(&parent))
+    if (!record.children.empty() && !parent)
         throw EReadError("Error reading " + std::string(record.name) + ": " + std::string(record.className) +
                          " cannot hold other controls");
     for (const stream::ObjectRecord& child : record.children) {
@@ -88,48 +78,34 @@ void FormLoader::createChildren(QWidget& parent, const stream::ObjectRecord& rec
         if (!controlNames_.emplace(child.name).second)
             throw EReadError("Error reading " + std::string(child.name) + ": A component named " +
                              std::string(child.name) + " already exists");
-        QObject* object = cls->create(&parent);
-        object->setObjectName(QString::fromLatin1(child.name.data(), static_cast<qsizetype>(child.name.size())));
-        if (TControl* control = asControl(object))
-            control->startLoading();
-        bindField(*object);
-        applyProperties(*object, *cls, child);
-        createChildren(*qobject_cast<QWidget*>(object), child);
+        TControl* control = cls->create(*parent);
+        control->setName(std::string(child.name));
+        control->startLoading();
+        bindField(*control, child.name, *cls);
+        applyProperties(*control, *cls, child);
+        createChildren(dynamic_cast<TContainer*>(control), child);
     }
 }
 
-void FormLoader::bindField(QObject& control)
+void FormLoader::bindField(TObject& control, std::string_view name, const ClassInfo& cls)
 {
-    const QByteArray name = control.objectName().toLatin1();
-    const QMetaObject* meta = form_.metaObject();
-    const int index = meta->indexOfProperty(name.constData());
-    if (index < 0)
-        throw EReadError("Error reading " + name.toStdString() + ": " + formClass_ + " has no field " +
-                         name.toStdString());
-    const QMetaProperty field = meta->property(index);
-    const QMetaObject* fieldClass = field.metaType().metaObject();
-    if (!fieldClass || !control.metaObject()->inherits(fieldClass))
-        throw EReadError("Error reading " + name.toStdString() + ": field " + name.toStdString() + " of " +
-                         formClass_ + " is not a " + unqualifiedClassName(control));
-    // Every control class has QObject as its first base, so the pointer value
-    // is the same whichever of the two types it is read as.
-    QObject* pointer = &control;
-    field.write(&form_, QVariant(field.metaType(), &pointer));
+    const std::string where = "Error reading " + std::string(name) + ": ";
+    const PublishedField* field = published_.findField(name);
+    if (!field)
+        throw EReadError(where + formClass_ + " has no field " + std::string(name));
+    if (!field->bind(form_, control))
+        throw EReadError(where + "field " + std::string(name) + " of " + formClass_ + " is not a " +
+                         std::string(cls.name()));
 }
 
-// The window's published fields are the control-typed properties its own
-// class declares; the toolkit's form declares none of its own.
+// Every field the window's class publishes holds a control once the
+// description is applied.
 void FormLoader::checkFieldsBound(const stream::ObjectRecord& root) const
 {
-    const QMetaObject* meta = form_.metaObject();
-    for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty field = meta->property(i);
-        if (!(field.metaType().flags() & QMetaType::PointerToQObject))
-            continue;
-        if (!controlNames_.contains(std::string_view(field.name())))
-            throw EReadError("Error reading " + std::string(root.name) + ": field " + field.name() + " of " +
-                             formClass_ + " has no control named " + field.name());
-    }
+    for (const PublishedField& field : published_.fields)
+        if (!field.read(form_))
+            throw EReadError("Error reading " + std::string(root.name) + ": field " + std::string(field.name) +
+                             " of " + formClass_ + " has no control named " + std::string(field.name));
 }
 
 }  // namespace tcm::toolkit

@@ -1,9 +1,7 @@
 #include "toolkit/application/main_sequence.h"
 
-#include "toolkit/application/address_space.h"
 #include "toolkit/application/application.h"
-#include "toolkit/application/error_report.h"
-#include "toolkit/application/termination_signals.h"
+#include "toolkit/native/startup.h"
 
 #include <memory>
 
@@ -11,6 +9,8 @@ namespace tcm::toolkit {
 
 int runMainSequence(const char* programPath, const std::function<void()>& createForms)
 {
+    // Before anything else: the session may end the program at any moment.
+    installTerminationSignals();
     std::unique_ptr<TApplication> application;
     try {
         checkAddressSpace();

@@ -4,7 +4,8 @@
 
 namespace tcm::toolkit {
 
-// The program's main sequence: brings up the application object, lets it
+// The program's main sequence, the whole of main: lets the session end the
+// program from here on, brings up the application object, lets it
 // initialise, has `createForms` create the windows (through
 // Application->CreateForm), and runs the message loop. Anything thrown
 // before the loop runs is a start-up failure: it is reported ("Application

@@ -3,6 +3,7 @@
 #include "toolkit/controls/form.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/qt/control_surface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,25 +16,33 @@ namespace {
 // of the left mouse button does.
 class AccessibleSpeedButton : public QAccessibleWidget {
 public:
-    explicit AccessibleSpeedButton(TSpeedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    AccessibleSpeedButton(QWidget& widget, TSpeedButton& button)
+        : QAccessibleWidget(&widget, QAccessible::Button), button_(button)
+    {
+    }
 
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            static_cast<TSpeedButton*>(widget())->click();
+            button_.click();
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TSpeedButton& button_;
 };
 
 QAccessibleInterface* controlInterface(const QString&, QObject* object)
 {
-    if (auto* button = qobject_cast<TSpeedButton*>(object))
-        return new AccessibleSpeedButton(button);
-    if (auto* image = qobject_cast<TImage*>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto* surface = dynamic_cast<ControlSurface*>(object)) {
+        if (auto* button = dynamic_cast<TSpeedButton*>(&surface->control()))
+            return new AccessibleSpeedButton(*surface, *button);
+        if (dynamic_cast<TImage*>(&surface->control()))
+            return new QAccessibleWidget(surface, QAccessible::Graphic);
+    }
     if (auto* form = qobject_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);  // named by its caption
     return nullptr;

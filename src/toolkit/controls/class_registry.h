@@ -6,10 +6,11 @@
 #include <span>
 #include <string_view>
 
-class QObject;
-class QWidget;
 
 namespace tcm::toolkit {
+
+class TContainer;
+class TControl;
 
 // A toolkit class as the loader meets it: the properties its vocabulary
 // lists, how it applies each, and how to create one.
@@ -17,7 +18,7 @@ struct ClassInfo {
     const ClassVocabulary& vocabulary;
     const ClassInfo* base = nullptr;
     std::span<const PropertySetter> setters;  // its own; the base's follow
-    QObject* (*create)(QWidget* parent) = nullptr;  // null for classes never created by name
+    TControl* (*create)(TContainer& parent) = nullptr;  // null for classes never created by name
 
     std::string_view name() const { return vocabulary.name; }
     const PropertySetter* findSetter(std::string_view property) const;

@@ -1,7 +1,8 @@
 #include "toolkit/controls/classic_scroll_bar.h"
 
-#include "toolkit/controls/bevel_painter.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/paint/bevel_painter.h"
+#include "toolkit/qt/palette_colours.h"
+#include "toolkit/qt/qpainter_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,11 +20,12 @@ void paintButton(QPainter& painter, const QRect& r, bool sunken, const QPalette&
 {
     if (r.isEmpty())
         return;
-    painter.fillRect(r, clBtnFace.resolve(palette));
+    painter.fillRect(r, resolveColour(clBtnFace, palette));
     const auto rings = pushButtonRings(r.width(), r.height(), sunken);
     painter.save();
     painter.translate(r.topLeft());
-    paintRings(painter, rings, palette);
+    QPainterCanvas canvas(painter);
+    paintRings(canvas, rings, systemColours(palette));
     painter.restore();
 }
 
@@ -114,13 +116,13 @@ void ClassicScrollBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
 
     // The track: lighter than the face, darker while a press pages through it.
-    const QColor track = mixed(clBtnHighlight.resolve(colours), clBtnFace.resolve(colours));
+    const QColor track = mixed(resolveColour(clBtnHighlight, colours), resolveColour(clBtnFace, colours));
     painter.fillRect(rect(), track);
     for (QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage})
         if (active && pressed(page))
-            painter.fillRect(part(page), clBtnShadow.resolve(colours));
+            painter.fillRect(part(page), resolveColour(clBtnShadow, colours));
     const bool vertical = orientation() == Qt::Vertical;
-    const QColor arrow = active ? colours.color(QPalette::ButtonText) : clBtnShadow.resolve(colours);
+    const QColor arrow = active ? colours.color(QPalette::ButtonText) : resolveColour(clBtnShadow, colours);
     const struct {
         QStyle::SubControl control;
         ArrowDirection direction;

@@ -2,8 +2,6 @@
 
 #include "toolkit/rules/display_scaling.h"
 
-#include <QWidget>
-
 #include <algorithm>
 #include <array>
 
@@ -36,8 +34,8 @@ const ClassInfo controlClass{controlVocabulary(), nullptr, controlSetters};
 
 }  // namespace
 
-TControl::TControl(QWidget& self, Kind kind)
-    : self_(self), kind_(kind), creationIndex_(nextCreationIndex++)
+TControl::TControl(std::unique_ptr<native::ControlWindow> window, Kind kind)
+    : window_(std::move(window)), kind_(kind), creationIndex_(nextCreationIndex++)
 {
 }
 
@@ -53,15 +51,22 @@ void TControl::SetVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
-    if (!visible) {
-        // A focus inside goes to the window itself, so no control shows a caret.
-        QWidget* window = self_.window();
-        QWidget* focused = window->focusWidget();
-        if (focused && (focused == &self_ || self_.isAncestorOf(focused)))
-            window->setFocus(Qt::OtherFocusReason);
-    }
-    self_.setVisible(visible);  // schedules the repaint of the area it covers
+    // A focus inside goes to the window itself, so no control shows a caret.
+    if (!visible)
+        window_->giveUpFocus();
+    window_->setVisible(visible);
     realignParent();
+}
+
+void TControl::setName(std::string name)
+{
+    name_ = std::move(name);
+    window_->setName(name_);
+}
+
+void TControl::setAccessibleText(std::string_view name, std::string_view description)
+{
+    window_->setAccessibleText(name, description);
 }
 
 void TControl::setAlign(Align align)
@@ -74,15 +79,14 @@ void TControl::setAlign(Align align)
 
 Bounds TControl::bounds() const
 {
-    const QRect g = self_.geometry();
-    return {g.x(), g.y(), g.width(), g.height()};
+    return window_->bounds();
 }
 
 void TControl::setBounds(Bounds b)
 {
     if (b == bounds())
         return;
-    self_.setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
+    window_->setBounds(b);
     realignParent();
 }
 
@@ -91,55 +95,21 @@ void TControl::scaleLayout(int measured, int stored)
     setBounds(scaleBounds(bounds(), measured, stored));
 }
 
+void TControl::paint(Canvas&, Bounds, const SystemColours&) {}
+
+bool TControl::mouse(MouseAction, bool, int, int)
+{
+    return false;
+}
+
 void TControl::finishLoading()
 {
     loading_ = false;
     loaded();
 }
 
-void TControl::realignParent()
+void alignControls(const std::vector<TControl*>& controls, Bounds area)
 {
-    if (auto* container = dynamic_cast<TContainer*>(self_.parentWidget()))
-        container->realign();
-}
-
-TControl* asControl(QObject* object)
-{
-    return dynamic_cast<TControl*>(object);
-}
-
-std::vector<TControl*> childControls(const QWidget& parent)
-{
-    std::vector<TControl*> controls;
-    for (QObject* child : parent.children())
-        if (TControl* c = asControl(child))
-            controls.push_back(c);
-    std::ranges::sort(controls, {}, &TControl::creationIndex);
-    return controls;
-}
-
-void restackChildren(QWidget& parent)
-{
-    const std::vector<TControl*> controls = childControls(parent);
-    for (TControl::Kind kind : {TControl::Kind::Graphic, TControl::Kind::Windowed})
-        for (TControl* c : controls)
-            if (c->kind() == kind)
-                c->widget().raise();
-    for (TControl* c : controls)
-        restackChildren(c->widget());
-}
-
-void notifyLoaded(QWidget& window)
-{
-    // All descendants, also those on widgets of the window that are not controls.
-    for (QWidget* w : window.findChildren<QWidget*>())
-        if (TControl* c = asControl(w))
-            c->finishLoading();
-}
-
-void alignChildren(QWidget& parent, Bounds area)
-{
-    const std::vector<TControl*> controls = childControls(parent);
     std::vector<AlignItem> items;
     items.reserve(controls.size());
     for (TControl* c : controls)
@@ -148,6 +118,12 @@ void alignChildren(QWidget& parent, Bounds area)
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (items[i].align != Align::None && items[i].visible)
             controls[i]->setBounds(items[i].bounds);
+}
+
+void TControl::realignParent()
+{
+    if (TContainer* container = window_->parentContainer())
+        container->realign();
 }
 
 }  // namespace tcm::toolkit

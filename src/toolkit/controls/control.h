@@ -1,31 +1,33 @@
 #pragma once
 
 #include "toolkit/controls/class_registry.h"
+#include "toolkit/native/control_window.h"
+#include "toolkit/objects/object.h"
+#include "toolkit/paint/canvas.h"
 #include "toolkit/rules/align.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/scroll_range.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
-
-class QWidget;
 
 namespace tcm::toolkit {
 
-// What every control of a window has, mixed into each control class beside
-// its Qt widget base: stored geometry, alignment, the visibility rule, tab
-// order, and its place in creation order.
-class TControl {
+// What every control of a window has, whatever the platform: alignment, the
+// visibility rule, tab order, its place in creation order, and its window on
+// the platform, which carries out what the rules decide.
+class TControl : public TObject {
 public:
     // Windowed controls (panels, text boxes) always lie above graphic ones
     // (pictures, speed buttons) of the same parent.
     enum class Kind { Graphic, Windowed };
 
-    TControl(QWidget& self, Kind kind);
-    virtual ~TControl();
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
+    TControl(std::unique_ptr<native::ControlWindow> window, Kind kind);
+    ~TControl() override;
 
-    QWidget& widget() const { return self_; }
+    native::ControlWindow& window() const { return *window_; }
     Kind kind() const { return kind_; }
     unsigned creationIndex() const { return creationIndex_; }
 
@@ -37,6 +39,14 @@ public:
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+
+    // The control's name in its window, as its description gives it.
+    const std::string& Name() const { return name_; }
+    void setName(std::string name);
+
+    // What assistive technology says of the control (UTF-8); nothing of it
+    // shows on screen.
+    void setAccessibleText(std::string_view name, std::string_view description);
 
     Align align() const { return align_; }
     void setAlign(Align align);
@@ -55,6 +65,21 @@ public:
     void startLoading() { loading_ = true; }
     void finishLoading();
 
+    // Paints the control in its own coordinates; `exposed` is the part being
+    // repainted. What it throws ends the paint and is reported once painting
+    // is over.
+    virtual void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours);
+
+    // The platform changed the control's size.
+    virtual void resized() {}
+
+    // The mouse, over the control or held down since it was pressed there,
+    // at (x, y) in the control's coordinates; `left` says whether the event
+    // is the left button's. Returns whether the control takes the event: one
+    // it does not take goes on to its parent.
+    enum class MouseAction { Press, Move, Release };
+    virtual bool mouse(MouseAction action, bool left, int x, int y);
+
     // Stored properties every control takes: Left, Top, Width, Height,
     // Visible, Align, TabOrder.
     static const ClassInfo& classInfo();
@@ -65,7 +90,8 @@ protected:
     void realignParent();
 
 private:
-    QWidget& self_;
+    std::unique_ptr<native::ControlWindow> window_;
+    std::string name_;
     Kind kind_;
     unsigned creationIndex_;
     bool visible_ = true;
@@ -75,22 +101,8 @@ private:
     bool loading_ = false;
 };
 
-TControl* asControl(QObject* object);
-
-// The controls directly on `parent`, in creation order.
-std::vector<TControl*> childControls(const QWidget& parent);
-
-// Stacks the children of `parent`, and theirs in turn: graphic controls in
-// creation order, then windowed controls in creation order, each above the
-// previous.
-void restackChildren(QWidget& parent);
-
-// Tells every control inside `window`, at any depth, that loading has
-// finished.
-void notifyLoaded(QWidget& window);
-
-// Places the aligned children of `parent` inside `area`.
-void alignChildren(QWidget& parent, Bounds area);
+// Places the visible aligned controls among `controls` inside `area`.
+void alignControls(const std::vector<TControl*>& controls, Bounds area);
 
 // A control that holds other controls and places its aligned children.
 class TContainer {

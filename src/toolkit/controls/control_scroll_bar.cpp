@@ -12,7 +12,7 @@
 namespace tcm::toolkit {
 
 TControlScrollBar::TControlScrollBar(Axis axis, QWidget& window)
-    : axis_(axis), bar_(new ClassicScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
+    : ScrollAxis(axis), bar_(new ClassicScrollBar(axis == Axis::Horizontal ? Qt::Horizontal : Qt::Vertical, &window))
 {
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setTracking(tracking);
@@ -22,22 +22,19 @@ TControlScrollBar::TControlScrollBar(Axis axis, QWidget& window)
 
 void TControlScrollBar::place(int range, bool shown, const QRect& geometry, int visible)
 {
-    range_ = range;
-    shown_ = shown;
+    setRange(range, shown);
     const QSignalBlocker quiet(bar_);
-    bar_->setRange(0, maxScrollPosition(range_, visible));
+    bar_->setRange(0, maxScrollPosition(Range(), visible));
     bar_->setPageStep(std::max(1, visible));  // a page is the whole visible extent
     bar_->setGeometry(geometry);
-    bar_->setVisible(shown_);
+    bar_->setVisible(shown);
 }
 
 int TControlScrollBar::scrollTo(int position, int visible)
 {
-    const int value = clampScrollPosition(position, range_, visible);
-    const int delta = position_ - value;
-    position_ = value;
+    const int delta = ScrollAxis::scrollTo(position, visible);
     const QSignalBlocker quiet(bar_);
-    bar_->setValue(value);
+    bar_->setValue(Position());
     return delta;
 }
 

@@ -1,4 +1,5 @@
 #include "toolkit/controls/focus_scrolling.h"
+#include "toolkit/qt/control_tree.h"
 
 #include "toolkit/controls/form.h"
 #include "toolkit/rules/scroll_math.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/controls/colours.h"
+#include "toolkit/paint/stored_colour.h"
 
 #include <QFont>
 

@@ -1,9 +1,13 @@
 #include "toolkit/controls/form.h"
+#include "toolkit/qt/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
+#include "toolkit/controls/control_order.h"
 #include "toolkit/controls/focus_scrolling.h"
 #include "toolkit/controls/frame_extents.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/restored_placement.h"
+#include "toolkit/qt/palette_colours.h"
 #include "toolkit/controls/wheel_routing.h"
 #include "toolkit/rules/display_scaling.h"
 #include "toolkit/rules/scroll_math.h"
@@ -66,7 +70,7 @@ void TForm::finishLoading()
     loading_ = false;
     notifyLoaded(*this);  // every control's loading is over: containers align from here on
     for (TControl* c : childControls(*client_))
-        if (auto* container = dynamic_cast<TContainer*>(&c->widget()))
+        if (auto* container = dynamic_cast<TContainer*>(c))
             container->realign();
     realign();
     loaded();
@@ -85,7 +89,7 @@ void TForm::setRestoredBounds(Bounds b)
 void TForm::setColor(TColor c)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, c.resolve(QGuiApplication::palette()));
+    pal.setColor(QPalette::Window, resolveColour(c, QGuiApplication::palette()));
     setPalette(pal);
 }
 
@@ -93,8 +97,8 @@ void TForm::applyFont()
 {
     setFont(toQFont(font_));
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, font_.color.resolve(QGuiApplication::palette()));
-    pal.setColor(QPalette::WindowText, font_.color.resolve(QGuiApplication::palette()));
+    pal.setColor(QPalette::Text, resolveColour(font_.color, QGuiApplication::palette()));
+    pal.setColor(QPalette::WindowText, resolveColour(font_.color, QGuiApplication::palette()));
     setPalette(pal);
 }
 
@@ -113,7 +117,7 @@ void TForm::scaleForDisplay()
     std::vector<TControl*> pending = childControls(*client_);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         pending[i]->scaleLayout(measured, textHeight_);
-        for (TControl* child : childControls(pending[i]->widget()))
+        for (TControl* child : childControls(widgetOf(*pending[i])))
             pending.push_back(child);
     }
     textHeight_ = measured;
@@ -121,22 +125,9 @@ void TForm::scaleForDisplay()
 
 void TForm::buildTabOrder()
 {
-    // Each windowed control, then its own children, siblings by TabOrder.
-    std::vector<QWidget*> sequence;
-    auto visit = [&sequence](auto& self, const QWidget& parent) -> void {
-        std::vector<TControl*> windowed;
-        for (TControl* c : childControls(parent))
-            if (c->kind() == TControl::Kind::Windowed)
-                windowed.push_back(c);
-        std::ranges::stable_sort(windowed, {}, &TControl::tabOrder);
-        for (TControl* c : windowed) {
-            sequence.push_back(&c->widget());
-            self(self, c->widget());
-        }
-    };
-    visit(visit, *client_);
+    const std::vector<TControl*> sequence = tabSequence(childControls(*client_));
     for (std::size_t i = 1; i < sequence.size(); ++i)
-        QWidget::setTabOrder(sequence[i - 1], sequence[i]);
+        QWidget::setTabOrder(&widgetOf(*sequence[i - 1]), &widgetOf(*sequence[i]));
 }
 
 QWidget* TForm::clientArea() const
@@ -144,45 +135,58 @@ QWidget* TForm::clientArea() const
     return client_;
 }
 
-// Ranges, bars, positions and the layout, recomputed together whenever a
-// control of the window shows, hides, moves or changes size, and whenever
-// the window does. A bar that comes or goes changes the visible area, so
-// the decision is repeated until it holds.
+TContainer& TForm::contentPlane() const
+{
+    return *client_;
+}
+
+void TForm::setName(std::string_view name)
+{
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TForm::setCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 void TForm::realign()
 {
     if (loading_ || aligning_)
         return;
     aligning_ = true;
-    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<RangeChild> children;
-        for (TControl* c : childControls(*client_))
-            children.push_back({c->align(), c->anchors(), c->Visible(), c->bounds()});
-        const int h = scrollRange(Axis::Horizontal, children, horz_.Position(), horz_.Margin());
-        const int v = scrollRange(Axis::Vertical, children, vert_.Position(), vert_.Margin());
-        const ScrollBars bars = decideScrollBars(h, v, width(), height(), thickness);
-        const bool settled = h == horz_.Range() && v == vert_.Range() &&
-                             bars.horizontal == horz_.IsScrollBarVisible() &&
-                             bars.vertical == vert_.IsScrollBarVisible() && pass > 0;
-        placeScrollBars(bars.horizontal, bars.vertical, h, v, thickness);
-        setScrollPosition(Axis::Horizontal, horz_.Position());
-        setScrollPosition(Axis::Vertical, vert_.Position());
-        layOutContent();
-        if (settled)
-            break;
-    }
+    settleScrollLayout(*this);
     aligning_ = false;
+}
+
+std::vector<RangeChild> TForm::rangeChildren() const
+{
+    std::vector<RangeChild> children;
+    for (TControl* c : childControls(*client_))
+        children.push_back({c->align(), c->anchors(), c->Visible(), c->bounds()});
+    return children;
+}
+
+int TForm::barThickness() const
+{
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+const ScrollAxis& TForm::axis(Axis axis) const
+{
+    return axis == Axis::Horizontal ? horz_ : vert_;
 }
 
 // The client area and the bars share the window: each bar stops short of
 // the other, leaving the corner square free.
-void TForm::placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness)
+void TForm::placeBars(ScrollBars bars, int h, int v)
 {
-    const int visibleWidth = std::max(0, width() - (vertical ? thickness : 0));
-    const int visibleHeight = std::max(0, height() - (horizontal ? thickness : 0));
+    const int thickness = barThickness();
+    const int visibleWidth = std::max(0, width() - (bars.vertical ? thickness : 0));
+    const int visibleHeight = std::max(0, height() - (bars.horizontal ? thickness : 0));
     client_->setGeometry(0, 0, visibleWidth, visibleHeight);
-    horz_.place(h, horizontal, QRect(0, visibleHeight, visibleWidth, thickness), visibleWidth);
-    vert_.place(v, vertical, QRect(visibleWidth, 0, thickness, visibleHeight), visibleHeight);
+    horz_.place(h, bars.horizontal, QRect(0, visibleHeight, visibleWidth, thickness), visibleWidth);
+    vert_.place(v, bars.vertical, QRect(visibleWidth, 0, thickness, visibleHeight), visibleHeight);
 }
 
 void TForm::layOutContent()
@@ -269,9 +273,14 @@ void TForm::prepareFirstFrame()
 {
     const QScreen* shownOn = screen();
     const QRect largestView(QPoint(0, 0), shownOn ? shownOn->availableGeometry().size() : size());
-    for (TImage* image : client_->findChildren<TImage*>()) {
-        const QRect area(image->mapTo(client_, QPoint(0, 0)), image->size());
-        if (image->isVisibleTo(this) && area.intersects(largestView))
+    std::vector<TControl*> pending = childControls(*client_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const QWidget& widget = widgetOf(*pending[i]);
+        for (TControl* child : childControls(widget))
+            pending.push_back(child);
+        auto* image = dynamic_cast<TImage*>(pending[i]);
+        const QRect area(widget.mapTo(client_, QPoint(0, 0)), widget.size());
+        if (image && widget.isVisibleTo(this) && area.intersects(largestView))
             image->preparePaint();
     }
 }

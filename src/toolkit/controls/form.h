@@ -1,9 +1,11 @@
 #pragma once
 
-#include "toolkit/controls/colours.h"
+#include "toolkit/paint/stored_colour.h"
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/control_scroll_bar.h"
 #include "toolkit/controls/font_mapping.h"
+#include "toolkit/model/scroll_settling.h"
+#include "toolkit/objects/object.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/show_mode.h"
 
@@ -23,7 +25,7 @@ class WheelRouting;
 // scroll bars, when they show) shows the plane from the two positions on.
 // Aligned controls are placed in the layout rectangle, which is at least the
 // content and at least the visible area.
-class TForm : public QWidget, public TContainer {
+class TForm : public QWidget, public TContainer, public TObject, private ScrolledWindow {
     Q_OBJECT
 
 public:
@@ -37,6 +39,10 @@ public:
     void startLoading() { loading_ = true; }
     void finishLoading();
     void cancelLoading() { loading_ = false; }
+
+    // The window's name and caption (UTF-8), as its description gives them.
+    void setName(std::string_view name);
+    void setCaption(const std::string& caption);
 
     Bounds restoredBounds() const;
     void setRestoredBounds(Bounds b);
@@ -57,6 +63,8 @@ public:
     // The widget the window's own controls are children of: the visible
     // area, which the content plane scrolls under.
     QWidget* clientArea() const;
+    // The same area as the container the window's own controls are created in.
+    TContainer& contentPlane() const;
     TControlScrollBar& HorzScrollBar() { return horz_; }
     TControlScrollBar& VertScrollBar() { return vert_; }
     // Scrolls one direction to `position`, clamped to 0 ... its maximum. The
@@ -85,12 +93,20 @@ protected:
     virtual void loaded() {}
 
 private:
+    // The scroll layout's view of the window.
+    std::vector<RangeChild> rangeChildren() const override;
+    int fullWidth() const override { return width(); }
+    int fullHeight() const override { return height(); }
+    int barThickness() const override;
+    void placeBars(ScrollBars bars, int horizontalRange, int verticalRange) override;
+    void scrollTo(Axis axis, int position) override { setScrollPosition(axis, position); }
+    void layOutContent() override;
+    const ScrollAxis& axis(Axis axis) const override;
+
     void applyFont();
     void scaleForDisplay();
     void buildTabOrder();
     void focusFirstTabStop();
-    void placeScrollBars(bool horizontal, bool vertical, int h, int v, int thickness);
-    void layOutContent();
     void prepareFirstFrame();
 
     FormClient* client_;

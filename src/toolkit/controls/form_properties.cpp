@@ -26,13 +26,13 @@ void setFontHeight(TForm& form, int height)
     form.storedFont().height = height;
 }
 
-void setFontName(TForm& form, QString name)
+void setFontName(TForm& form, std::string name)
 {
-    form.storedFont().name = name.toStdString();
+    form.storedFont().name = std::move(name);
 }
 
 // Members in the order of the property's names: bold, italic, underline, strike-out.
-void setFontStyle(QObject& o, const stream::Value& v, const StoredProperty& p, LoadContext&)
+void setFontStyle(TObject& o, const stream::Value& v, const StoredProperty& p, LoadContext&)
 {
     TFont& f = static_cast<TForm&>(o).storedFont();
     bool* const flags[] = {&f.bold, &f.italic, &f.underline, &f.strikeOut};
@@ -44,14 +44,14 @@ void setFontStyle(QObject& o, const stream::Value& v, const StoredProperty& p, L
 
 // Values stored by the tool that made the description, which this program
 // has no use for: checked like any other, then left alone.
-void ignoreValue(QObject&, const stream::Value&, const StoredProperty&, LoadContext&) {}
+void ignoreValue(TObject&, const stream::Value&, const StoredProperty&, LoadContext&) {}
 
 constexpr PropertySetter formSetters[] = {
     integerRow<setRestoredBound<&Bounds::left>>("Left"),
     integerRow<setRestoredBound<&Bounds::top>>("Top"),
     integerRow<setRestoredBound<&Bounds::width>>("Width"),
     integerRow<setRestoredBound<&Bounds::height>>("Height"),
-    textRow<&TForm::setWindowTitle>("Caption"),
+    textRow<&TForm::setCaption>("Caption"),
     colourRow<&TForm::setColor>("Color"),
     customRow("Font.Charset", ValueKind::Identifier, ignoreValue),
     colourRow<setFontColour>("Font.Color"),

@@ -1,21 +1,16 @@
 #include "toolkit/controls/image.h"
 
 #include "toolkit/controls/property_setters.h"
+#include "toolkit/native/window_factory.h"
 
 #include "graphics/picture_value.h"
 
-#include <QMetaObject>
-#include <QPaintEvent>
-#include <QPainter>
-
 #include <array>
-#include <exception>
 
 namespace tcm::toolkit {
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Graphic)
+TImage::TImage(TContainer& parent) : TControl(native::windowFactory().createGraphicWindow(*this, parent), Kind::Graphic)
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
 TImage::~TImage() = default;
@@ -35,10 +30,11 @@ void TImage::pictureChanged()
     // A picture without transparency that covers the whole control hides what
     // lies behind it, so that need not be painted first.
     const Bounds dest = destination();
+    const Bounds own = bounds();
     const bool covers = picture_ && !picture_->empty() && !transparent_ && dest.left <= 0 && dest.top <= 0 &&
-                        dest.right() >= width() && dest.bottom() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    update();
+                        dest.right() >= own.width && dest.bottom() >= own.height;
+    window().setOpaque(covers);
+    window().invalidate();
 }
 
 void TImage::setBounds(Bounds b)
@@ -85,7 +81,8 @@ Bounds TImage::destination() const
 {
     if (!picture_)
         return {};
-    return pictureDestination(picture_->width(), picture_->height(), width(), height(), settings_);
+    const Bounds own = bounds();
+    return pictureDestination(picture_->width(), picture_->height(), own.width, own.height, settings_);
 }
 
 void TImage::preparePaint()
@@ -94,22 +91,10 @@ void TImage::preparePaint()
         picture_->prepareDraw();
 }
 
-void TImage::paintEvent(QPaintEvent* event)
+void TImage::paint(Canvas& canvas, Bounds exposed, const SystemColours&)
 {
-    // An empty picture draws too: an empty JPEG's first draw is its decode,
-    // which fails and is reported.
-    if (!picture_)
-        return;
-    const Bounds d = destination();
-    QPainter painter(this);
-    try {
-        picture_->draw(painter, QRect(d.left, d.top, d.width, d.height), event->rect());
-    } catch (...) {
-        // The paint ends here; the error is shown once painting is over, so
-        // no message box opens in the middle of a paint.
-        QMetaObject::invokeMethod(
-            this, [error = std::current_exception()] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-    }
+    if (picture_)
+        picture_->draw(canvas, destination(), exposed);
 }
 
 namespace {
@@ -117,7 +102,7 @@ namespace {
 // A stored picture: its class name chooses the format; a name of no
 // registered format leaves the control without a picture, silently.
 // The name is read first, so whatever follows a name of no format is not read.
-void setPictureData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
+void setPictureData(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     auto& image = static_cast<TImage&>(o);
     const PictureFormat* format =
@@ -140,7 +125,7 @@ constexpr PropertySetter imageSetters[] = {
 };
 
 const ClassInfo imageClass{imageVocabulary(), &TControl::classInfo(), imageSetters,
-                           [](QWidget* parent) -> QObject* { return new TImage(parent); }};
+                           [](TContainer& parent) -> TControl* { return new TImage(parent); }};
 
 }  // namespace
 

@@ -4,19 +4,17 @@
 #include "toolkit/pictures/graphic.h"
 #include "toolkit/rules/picture_placement.h"
 
-#include <QWidget>
-
 #include <memory>
 
 namespace tcm::toolkit {
 
-// A picture control. Where it has no picture, or its picture does not cover
-// it, it draws nothing and its parent shows through.
-class TImage : public QWidget, public TControl {
-    Q_OBJECT
-
+// A picture control, a graphic control painted in its parent's area. Where
+// it has no picture, or its picture does not cover it, it draws nothing and
+// its parent shows through.
+class TImage : public TControl {
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    // Creates the control's area on `parent`, which owns the control from then on.
+    explicit TImage(TContainer& parent);
     ~TImage() override;
 
     TGraphic* picture() const { return picture_.get(); }
@@ -43,10 +41,12 @@ public:
     // Where the picture is drawn, in the control's coordinates.
     Bounds destination() const;
 
-    static const ClassInfo& classInfo();
+    // The picture in its destination, only where `exposed` is. An empty
+    // picture draws too: an empty JPEG's first draw is its decode, which fails
+    // and is reported.
+    void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    static const ClassInfo& classInfo();
 
 private:
     void pictureChanged();

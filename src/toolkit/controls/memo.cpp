@@ -1,4 +1,6 @@
 #include "toolkit/controls/memo.h"
+#include "toolkit/qt/control_tree.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include "toolkit/controls/deferred_text_layout.h"
 
@@ -53,7 +55,7 @@ void TMemoLines::readStrings(const stream::Value& list)
 }
 
 TMemo::TMemo(QWidget* parent)
-    : QPlainTextEdit(parent), TControl(*this, Kind::Windowed), codeset_(text::localeCodeset())
+    : QPlainTextEdit(parent), TControl(controlWindow(*this), Kind::Windowed), codeset_(text::localeCodeset())
 {
     // The text is laid out when the box first shows, not when it is loaded.
     auto* ownDocument = new QTextDocument(this);
@@ -266,7 +268,7 @@ namespace {
 
 // "Lines.Strings" in two steps: the box's line list, then that list's own
 // stored value "Strings".
-void setLines(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+void setLines(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     static_cast<TMemo&>(o).Lines().readStrings(v);
 }
@@ -276,7 +278,7 @@ constexpr PropertySetter memoSetters[] = {
 };
 
 const ClassInfo memoClass{memoVocabulary(), &TControl::classInfo(), memoSetters,
-                          [](QWidget* parent) -> QObject* { return new TMemo(parent); }};
+                          [](TContainer& parent) -> TControl* { return new TMemo(&containerWidget(parent)); }};
 
 }  // namespace
 

@@ -1,54 +1,52 @@
 #include "toolkit/controls/panel.h"
 
-#include "toolkit/controls/bevel_painter.h"
+#include "toolkit/controls/property_setters.h"
+#include "toolkit/native/window_factory.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
+#include <algorithm>
 
 namespace tcm::toolkit {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Windowed)
+TPanel::TPanel(TContainer& parent) : TControl(native::windowFactory().createPanelWindow(*this, parent), Kind::Windowed)
 {
-    setFocusPolicy(Qt::NoFocus);
     // The panel paints every pixel itself; what lies behind never shows.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    window().setOpaque(true);
 }
 
 void TPanel::setBevelInner(BevelCut cut)
 {
-    bevelInner_ = cut;
+    look_.bevelInner = cut;
     changeFrame();
 }
 
 void TPanel::setBevelOuter(BevelCut cut)
 {
-    bevelOuter_ = cut;
+    look_.bevelOuter = cut;
     changeFrame();
 }
 
 void TPanel::setBevelWidth(int width)
 {
-    bevelWidth_ = std::max(1, width);
+    look_.bevelWidth = std::max(1, width);
     changeFrame();
 }
 
 void TPanel::setBorderWidth(int width)
 {
-    borderWidth_ = std::max(0, width);
+    look_.borderWidth = std::max(0, width);
     changeFrame();
 }
 
 void TPanel::setColor(TColor colour)
 {
-    color_ = colour;
-    update();
+    look_.color = colour;
+    window().invalidate();
 }
 
 void TPanel::changeFrame()
 {
     realign();
-    update();
+    window().invalidate();
 }
 
 void TPanel::realign()
@@ -56,27 +54,23 @@ void TPanel::realign()
     if (aligning_ || loading())
         return;
     aligning_ = true;
-    alignChildren(*this, panelAlignArea(width(), height(), bevelOuter_, bevelInner_, bevelWidth_,
-                                        borderWidth_));
+    const Bounds b = bounds();
+    alignControls(window().childControls(),
+                  panelAlignArea(b.width, b.height, look_.bevelOuter, look_.bevelInner, look_.bevelWidth,
+                                 look_.borderWidth));
     aligning_ = false;
 }
 
-void TPanel::resizeEvent(QResizeEvent* event)
+void TPanel::resized()
 {
-    QWidget::resizeEvent(event);
     realign();
-    update();  // the bevel follows the edges, so all of it repaints
+    window().invalidate();
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void TPanel::paint(Canvas& canvas, Bounds, const SystemColours& colours)
 {
-    QPainter p(this);
-    const QPalette& pal = palette();
-    const PanelFrame frame =
-        panelFrame(width(), height(), bevelOuter_, bevelInner_, bevelWidth_, borderWidth_);
-    p.fillRect(rect(), color_.resolve(pal));
-    paintRings(p, frame.rings, pal);
-    // No caption: a panel built from a description shows no text of its own.
+    const Bounds b = bounds();
+    paintPanel(canvas, b.width, b.height, look_, colours);
 }
 
 namespace {
@@ -90,7 +84,7 @@ constexpr PropertySetter panelSetters[] = {
 };
 
 const ClassInfo panelClass{panelVocabulary(), &TControl::classInfo(), panelSetters,
-                           [](QWidget* parent) -> QObject* { return new TPanel(parent); }};
+                           [](TContainer& parent) -> TControl* { return new TPanel(parent); }};
 
 }  // namespace
 

@@ -1,46 +1,44 @@
 #pragma once
 
-#include "toolkit/controls/colours.h"
 #include "toolkit/controls/control.h"
+#include "toolkit/paint/canvas.h"
+#include "toolkit/paint/control_painters.h"
+#include "toolkit/paint/stored_colour.h"
 #include "toolkit/rules/bevel.h"
-
-#include <QWidget>
 
 namespace tcm::toolkit {
 
-// A container drawn as a classic raised or lowered box.
-class TPanel : public QWidget, public TControl, public TContainer {
-    Q_OBJECT
-
+// A container drawn as a classic raised or lowered box, in a native window
+// of its own.
+class TPanel : public TControl, public TContainer {
 public:
-    explicit TPanel(QWidget* parent = nullptr);
+    // Creates the panel's window on `parent`, which owns the panel from then on.
+    explicit TPanel(TContainer& parent);
 
-    BevelCut bevelInner() const { return bevelInner_; }
-    BevelCut bevelOuter() const { return bevelOuter_; }
-    int bevelWidth() const { return bevelWidth_; }
-    int borderWidth() const { return borderWidth_; }
+    BevelCut bevelInner() const { return look_.bevelInner; }
+    BevelCut bevelOuter() const { return look_.bevelOuter; }
+    int bevelWidth() const { return look_.bevelWidth; }
+    int borderWidth() const { return look_.borderWidth; }
     void setBevelInner(BevelCut cut);
     void setBevelOuter(BevelCut cut);
     void setBevelWidth(int width);
     void setBorderWidth(int width);
-    TColor color() const { return color_; }
+    TColor color() const { return look_.color; }
     void setColor(TColor colour);
 
     void realign() override;
-    static const ClassInfo& classInfo();
+    // Every pixel of the panel: its colour and its bevels, no caption.
+    void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
+    // The window changed size: the children are placed anew and, as the
+    // bevel follows the edges, all of the panel repaints.
+    void resized() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    static const ClassInfo& classInfo();
 
 private:
     void changeFrame();
 
-    BevelCut bevelInner_ = BevelCut::None;
-    BevelCut bevelOuter_ = BevelCut::Raised;
-    int bevelWidth_ = 1;
-    int borderWidth_ = 0;
-    TColor color_ = clBtnFace;
+    PanelLook look_;
     bool aligning_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "text/held_text.h"
 #include "text/locale_codeset.h"
+#include "text/unicode.h"
 #include "toolkit/vocabulary/named_colours.h"
 
 namespace tcm::toolkit {
@@ -23,19 +24,17 @@ std::u16string wideChars(const stream::Value& v)
     return wide;
 }
 
-QString textValue(const stream::Value& v)
+std::string textValue(const stream::Value& v)
 {
     switch (v.tag) {
     case ValueTag::String:
     case ValueTag::LString:
-        // Stored 8-bit text is in the locale's character set, whatever Qt assumes.
-        return QString::fromStdString(text::heldToUtf8(v.text(), text::localeCodeset()));
-    case ValueTag::Utf8String: {
-        const std::string_view s = v.text();
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    }
+        // Stored 8-bit text is in the locale's character set.
+        return text::heldToUtf8(v.text(), text::localeCodeset());
+    case ValueTag::Utf8String:
+        return std::string(v.text());
     case ValueTag::WString:
-        return QString::fromStdU16String(wideChars(v));
+        return text::utf16ToUtf8(wideChars(v));
     default:
         return {};
     }

@@ -2,39 +2,40 @@
 
 #include "bytes/kept_bytes.h"
 #include "stream/value.h"
-#include "toolkit/controls/colours.h"
+#include "toolkit/paint/stored_colour.h"
+#include "toolkit/objects/published.h"
 #include "toolkit/vocabulary/stored_property.h"
-
-#include <QString>
 
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-class QObject;
-
 namespace tcm::toolkit {
 
-// The window a description is being applied to, for what refers to it by
-// name (handlers), and how long the description's bytes last: values that
-// last as long as the process may be kept as views instead of copies.
+// The window a description is being applied to and what its class
+// publishes, for what refers to it by name (handlers), and how long the
+// description's bytes last: values that last as long as the process may be
+// kept as views instead of copies.
 class LoadContext {
 public:
-    explicit LoadContext(QObject& root, bytes::Lifetime lifetime = bytes::Lifetime::Temporary)
-        : root_(root), lifetime_(lifetime)
+    LoadContext(TObject& window, const PublishedTable& published,
+                bytes::Lifetime lifetime = bytes::Lifetime::Temporary)
+        : window_(window), published_(published), lifetime_(lifetime)
     {
     }
-    QObject& root() const { return root_; }
+    TObject& window() const { return window_; }
+    const PublishedTable& published() const { return published_; }
     bytes::Lifetime descriptionLifetime() const { return lifetime_; }
 
 private:
-    QObject& root_;
+    TObject& window_;
+    const PublishedTable& published_;
     bytes::Lifetime lifetime_;
 };
 
 // Applies one stored value to an object. The value has already been checked
 // against `property`: its kind and any names it holds are ones it accepts.
-using ApplyStored = void (*)(QObject& target, const stream::Value& value, const StoredProperty& property,
+using ApplyStored = void (*)(TObject& target, const stream::Value& value, const StoredProperty& property,
                              LoadContext& context);
 
 // How a class applies one of the properties its vocabulary lists.
@@ -48,7 +49,8 @@ struct PropertySetter {
 [[noreturn]] void throwInvalidValue();
 
 // Conversions of values already checked against their property.
-QString textValue(const stream::Value& v);  // 8-bit text is in the locale's character set
+// Text as UTF-8; stored 8-bit text is in the locale's character set.
+std::string textValue(const stream::Value& v);
 std::u16string wideChars(const stream::Value& v);
 TColor colourValue(const stream::Value& v);
 
@@ -69,16 +71,12 @@ struct SetterTraits<R (*)(C&, A)> {
 };
 
 template <auto Setter>
-void callSetter(QObject& o, typename SetterTraits<decltype(Setter)>::Arg value)
+void callSetter(TObject& o, typename SetterTraits<decltype(Setter)>::Arg value)
 {
     using C = typename SetterTraits<decltype(Setter)>::Class;
-    // Control classes have QObject as their first base; the control mix-in
-    // is reached through a cross cast.
-    C* target = nullptr;
-    if constexpr (std::is_base_of_v<QObject, C>)
-        target = static_cast<C*>(&o);
-    else
-        target = dynamic_cast<C*>(&o);
+    // The loader applies a class's setters only to objects of that class.
+    static_assert(std::is_base_of_v<TObject, C>);
+    C* target = static_cast<C*>(&o);
     if constexpr (std::is_member_function_pointer_v<decltype(Setter)>)
         (target->*Setter)(std::move(value));
     else
@@ -89,7 +87,7 @@ template <auto Setter>
 constexpr PropertySetter integerRow(std::string_view name)
 {
     return {name, ValueKind::Integer,
-            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+            [](TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
                 callSetter<Setter>(o, v.integer);
             }};
 }
@@ -98,7 +96,7 @@ template <auto Setter>
 constexpr PropertySetter booleanRow(std::string_view name)
 {
     return {name, ValueKind::Boolean,
-            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+            [](TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
                 callSetter<Setter>(o, v.tag == stream::ValueTag::True);
             }};
 }
@@ -106,7 +104,7 @@ constexpr PropertySetter booleanRow(std::string_view name)
 template <auto Setter>
 constexpr PropertySetter textRow(std::string_view name)
 {
-    return {name, ValueKind::Text, [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+    return {name, ValueKind::Text, [](TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
                 callSetter<Setter>(o, textValue(v));
             }};
 }
@@ -115,7 +113,7 @@ template <auto Setter>
 constexpr PropertySetter colourRow(std::string_view name)
 {
     return {name, ValueKind::Colour,
-            [](QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
+            [](TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&) {
                 callSetter<Setter>(o, colourValue(v));
             }};
 }
@@ -127,7 +125,7 @@ constexpr PropertySetter choiceRow(std::string_view name)
     using E = typename SetterTraits<decltype(Setter)>::Arg;
     static_assert(std::is_enum_v<E>);
     return {name, ValueKind::Identifier,
-            [](QObject& o, const stream::Value& v, const StoredProperty& p, LoadContext&) {
+            [](TObject& o, const stream::Value& v, const StoredProperty& p, LoadContext&) {
                 callSetter<Setter>(o, static_cast<E>(*nameIndex(p, v.text())));
             }};
 }

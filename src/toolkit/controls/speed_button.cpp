@@ -1,128 +1,103 @@
 #include "toolkit/controls/speed_button.h"
+#include "toolkit/native/window_factory.h"
 
-#include "toolkit/controls/bevel_painter.h"
-#include "toolkit/controls/colours.h"
-#include "toolkit/controls/handlers.h"
 #include "toolkit/controls/property_setters.h"
 #include "toolkit/pictures/graphic.h"
-#include "toolkit/pictures/masked_image.h"
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/paint/control_painters.h"
+#include "toolkit/pictures/display_pixel_format.h"
 #include "toolkit/rules/exceptions.h"
 
 #include "graphics/bitmap_reader.h"
 #include "graphics/glyph_mask.h"
 #include "graphics/glyph_value.h"
 
-#include <QMetaMethod>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <array>
 
 namespace tcm::toolkit {
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent), TControl(*this, Kind::Graphic)
+TSpeedButton::TSpeedButton(TContainer& parent)
+    : TControl(native::windowFactory().createGraphicWindow(*this, parent), Kind::Graphic)
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void TSpeedButton::setGlyph(graphics::Raster glyph)
 {
-    glyph_ = std::move(glyph);
-    maskedGlyph_ = QImage();
-    update();
+    glyph_ = {std::move(glyph), {}};
+    window().invalidate();
 }
 
 // The glyph never changes after loading, so its mask is worked out once here
 // rather than on every paint.
 void TSpeedButton::loaded()
 {
-    maskedGlyph_ = maskedImage(glyph_, graphics::glyphMask(glyph_));
-    update();
+    glyph_.mask = graphics::glyphMask(glyph_.pixels);
+    window().invalidate();
 }
 
-void TSpeedButton::setState(State state)
+void TSpeedButton::repaintIfChanged(State before)
 {
-    if (state == state_)
-        return;
-    state_ = state;
-    update();
-}
-
-void TSpeedButton::press()
-{
-    tracking_ = true;
-    setState(State::Down);
+    if (press_.state() != before)
+        window().invalidate();
 }
 
 // While the left button is held, the mouse stays with this button (the
 // platform's implicit grab) until it is released.
-void TSpeedButton::mousePressEvent(QMouseEvent* event)
+bool TSpeedButton::mouse(MouseAction action, bool left, int x, int y)
 {
-    if (event->button() == Qt::LeftButton)
-        press();
+    const Bounds own = bounds();
+    const bool over = x >= 0 && y >= 0 && x < own.width && y < own.height;
+    const State before = state();
+    bool clicked = false;
+    switch (action) {
+    case MouseAction::Press:
+        if (left)
+            press_.press();
+        break;
+    case MouseAction::Move:
+        press_.move(over);
+        break;
+    case MouseAction::Release:
+        clicked = left && press_.release(over);
+        break;
+    }
+    repaintIfChanged(before);
+    if (clicked)
+        click();
+    return true;
 }
 
-// The second press of a double click is a press like any other.
-void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event)
+void TSpeedButton::click()
 {
-    if (event->button() == Qt::LeftButton)
-        press();
+    if (OnClick)
+        OnClick(this);
 }
 
-void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
+void TSpeedButton::paint(Canvas& canvas, Bounds, const SystemColours& colours)
 {
-    if (tracking_)
-        setState(rect().contains(event->position().toPoint()) ? State::Down : State::Up);
-}
-
-void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !tracking_)
-        return;
-    tracking_ = false;
-    const bool over = rect().contains(event->position().toPoint());
-    setState(State::Up);
-    if (over)
-        emit Click(this);
-}
-
-void TSpeedButton::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    // The classic push-button frame, two rings from the outside in:
-    //   up:      highlight / dark shadow, then face / shadow (top-left / bottom-right)
-    //   pressed: dark shadow / highlight, then shadow / face
-    // around an inner area filled with the face colour.
-    p.fillRect(rect(), clBtnFace.resolve(palette()));
-    paintRings(p, pushButtonRings(width(), height(), state_ == State::Down), palette());
-    // The glyph through its mask; the painter clips it to the button. No
-    // caption is drawn.
-    if (maskedGlyph_.isNull())
-        return;
-    const Bounds at = glyphPlacement(width(), height(), maskedGlyph_.width(), maskedGlyph_.height(), state_);
-    p.drawImage(QPoint(at.left, at.top), maskedGlyph_);
+    const Bounds own = bounds();
+    paintSpeedButton(canvas, own.width, own.height, press_.state(), glyph_, colours);
 }
 
 namespace {
 
-void setOnClick(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
+void setOnClick(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext& context)
 {
     const std::string_view name = v.text();
-    const QMetaMethod handler = findHandler(*context.root().metaObject(), name);
-    if (!handler.isValid())
+    const PublishedMethod* handler = context.published().findMethod(name);
+    if (!handler)
         throw EMethodNotFound("Method " + std::string(name) + " not found");
-    // A second connection would run a handler twice per click, or two
-    // handlers where the description can only mean one.
+    // Binding again would run a second handler where the description can
+    // only mean one.
     auto& button = static_cast<TSpeedButton&>(o);
-    if (button.hasClickHandler())
+    if (button.OnClick)
         throw EReadError("OnClick is already bound");
-    QObject::connect(&o, QMetaMethod::fromSignal(&TSpeedButton::Click), &context.root(), handler);
+    button.OnClick = {&context.window(), handler->invoke};
 }
 
 // A stored glyph: [4-byte length][bitmap file]. An empty file leaves the
 // button without a glyph; one larger than a glyph can be is refused.
-void setGlyphData(QObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
+void setGlyphData(TObject& o, const stream::Value& v, const StoredProperty&, LoadContext&)
 {
     graphics::Raster glyph = readStoredPicture([&v] {
         const bytes::Bytes file = graphics::readGlyphValue(v.data);
@@ -138,7 +113,7 @@ constexpr PropertySetter speedButtonSetters[] = {
 };
 
 const ClassInfo speedButtonClass{speedButtonVocabulary(), &TControl::classInfo(), speedButtonSetters,
-                                 [](QWidget* parent) -> QObject* { return new TSpeedButton(parent); }};
+                                 [](TContainer& parent) -> TControl* { return new TSpeedButton(parent); }};
 
 }  // namespace
 

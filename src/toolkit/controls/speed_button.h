@@ -1,64 +1,58 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/model/button_press.h"
+#include "toolkit/objects/notify_event.h"
 #include "toolkit/rules/glyph_placement.h"
 
+#include "graphics/glyph_mask.h"
 #include "graphics/raster.h"
-
-#include <QImage>
-#include <QMetaMethod>
-#include <QWidget>
 
 namespace tcm::toolkit {
 
-// A push button that never takes the focus: the left mouse button presses it,
-// and a release over it raises Click. It shows a glyph and no caption, on a
-// classic frame that is raised when up and sunken while pressed.
-class TSpeedButton : public QWidget, public TControl {
-    Q_OBJECT
-
+// A push button that never takes the focus, a graphic control painted in
+// its parent's area: the left mouse button presses it, and a release over it
+// runs its OnClick handler. It shows a glyph and no caption, on a classic
+// frame that is raised when up and sunken while pressed.
+class TSpeedButton : public TControl {
 public:
     using State = ButtonState;
 
-    explicit TSpeedButton(QWidget* parent = nullptr);
-    State state() const { return state_; }
+    // Creates the button's area on `parent`, which owns the button from then on.
+    explicit TSpeedButton(TContainer& parent);
+    State state() const { return press_.state(); }
 
-    const graphics::Raster& glyph() const { return glyph_; }
-    // Replaces the glyph (empty: none) and drops the masked image made from
-    // the previous one.
+    const graphics::Raster& glyph() const { return glyph_.pixels; }
+    // Replaces the glyph (empty: none) and drops the mask made for the
+    // previous one.
     void setGlyph(graphics::Raster glyph);
-    // The glyph drawn through its transparency mask, made once the window
-    // has finished loading; null before that and without a glyph.
-    const QImage& maskedGlyph() const { return maskedGlyph_; }
+    // The glyph and its transparency mask, made once the window has
+    // finished loading; until then the mask is empty and nothing is drawn.
+    const graphics::MaskedImage& maskedGlyph() const { return glyph_; }
 
-    // Raises Click as a left click released over the button does; how
-    // assistive technology presses it.
-    void click() { emit Click(this); }
-    // Whether a handler is connected to Click.
-    bool hasClickHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&TSpeedButton::Click)); }
+    // Runs OnClick, with this button as the sender, as a left click
+    // released over the button does; how assistive technology presses it.
+    void click();
+
+    // The stored handler, bound by the loader; empty without one.
+    TNotifyEvent OnClick;
 
     static const ClassInfo& classInfo();
 
-signals:
-    // The stored OnClick handler is connected here.
-    void Click(QObject* Sender);
+    // Every mouse event over the button is its own; the left button's
+    // drive the press (the second press of a double click is a press too).
+    bool mouse(MouseAction action, bool left, int x, int y) override;
+    void paint(Canvas& canvas, Bounds exposed, const SystemColours& colours) override;
 
 protected:
     void loaded() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void press();
-    void setState(State state);
+    // After a step of the press logic: repaints when the state shown changed.
+    void repaintIfChanged(State before);
 
-    State state_ = State::Up;
-    graphics::Raster glyph_;
-    QImage maskedGlyph_;
-    bool tracking_ = false;  // the left button went down over this button and is still held
+    ButtonPress press_;
+    graphics::MaskedImage glyph_;
 };
 
 }  // namespace tcm::toolkit

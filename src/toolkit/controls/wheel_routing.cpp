@@ -1,4 +1,5 @@
 #include "toolkit/controls/wheel_routing.h"
+#include "toolkit/qt/control_tree.h"
 
 #include "toolkit/controls/form.h"
 

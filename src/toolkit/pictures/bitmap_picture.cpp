@@ -1,6 +1,6 @@
 #include "toolkit/pictures/bitmap_picture.h"
 
-#include "toolkit/pictures/raster_drawing.h"
+#include "toolkit/pictures/display_pixel_format.h"
 
 namespace tcm::toolkit {
 
@@ -12,7 +12,7 @@ TBitmap::TBitmap(bytes::Bytes file, bytes::Lifetime lifetime)
 // The headers passed at loading, so reading the pixels now fails only if the
 // raster cannot be allocated; that is tried once, and reported like any
 // other picture that fails to draw.
-void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
+void TBitmap::draw(Canvas& canvas, Bounds dest, Bounds clip)
 {
     if (reads_ == 0) {
         raster_ = readStoredPicture([this] {
@@ -20,7 +20,7 @@ void TBitmap::draw(QPainter& painter, const QRect& dest, const QRect& clip)
             return graphics::readBitmap(file_.bytes(), displayPixelFormat);
         });
     }
-    drawRaster(painter, raster_, dest, clip);
+    canvas.drawRaster(raster_, dest, clip);
 }
 
 void registerBitmapFormat()

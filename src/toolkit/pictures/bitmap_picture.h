@@ -16,7 +16,7 @@ public:
 
     int width() const override { return size_.width; }
     int height() const override { return size_.height; }
-    void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;
+    void draw(Canvas& canvas, Bounds dest, Bounds clip) override;
 
     // How many times the raster was read: 0 before the first draw, 1 after.
     int readCount() const { return reads_; }

@@ -3,16 +3,13 @@
 #include "bytes/bytes.h"
 #include "bytes/kept_bytes.h"
 #include "graphics/graphic_error.h"
+#include "toolkit/paint/canvas.h"
 #include "toolkit/rules/exceptions.h"
-
-#include <QRect>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-class QPainter;
 
 namespace tcm::toolkit {
 
@@ -24,7 +21,7 @@ public:
     virtual int height() const = 0;
     bool empty() const { return width() <= 0 || height() <= 0; }
     // Draws the picture into `dest`, touching only the part inside `clip`.
-    virtual void draw(QPainter& painter, const QRect& dest, const QRect& clip) = 0;
+    virtual void draw(Canvas& canvas, Bounds dest, Bounds clip) = 0;
     // The picture is about to be drawn for the first time: work its first
     // draw needs may start now, in the background. The first draw still
     // reports whatever that work found.

@@ -1,8 +1,6 @@
 #include "toolkit/pictures/jpeg_picture.h"
 
-#include "toolkit/pictures/raster_drawing.h"
-
-#include <QPainter>
+#include "toolkit/pictures/display_pixel_format.h"
 
 #include <exception>
 #include <system_error>
@@ -70,7 +68,7 @@ std::thread::id TJPEGImage::decodeThread()
 // made before the error is raised: the rows it decoded, and black where it
 // made none (rows it never reached, or the whole picture when it failed
 // before its first row), so the area never shows what lay there before.
-void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
+void TJPEGImage::draw(Canvas& canvas, Bounds dest, Bounds clip)
 {
     std::exception_ptr failure = finishBackgroundDecode();
     if (!jpeg_.isDecoded()) {
@@ -85,9 +83,9 @@ void TJPEGImage::draw(QPainter& painter, const QRect& dest, const QRect& clip)
     const graphics::Raster& raster = jpeg_.decode();  // decoded already: returns the raster kept
     if (raster.empty()) {
         if (!empty())  // a picture of no size covers nothing
-            painter.fillRect(dest & clip, Qt::black);
+            canvas.fillRect(intersection(dest, clip), black);
     } else {
-        drawRaster(painter, raster, dest, clip);
+        canvas.drawRaster(raster, dest, clip);
     }
     if (failure)
         std::rethrow_exception(failure);

@@ -27,7 +27,7 @@ public:
     graphics::PixelFormat pixelFormat() const { return jpeg_.format(); }
     // Decodes on the first call; a failed decode keeps the rows it reached and
     // raises EJPEG once, later draws show those rows.
-    void draw(QPainter& painter, const QRect& dest, const QRect& clip) override;
+    void draw(Canvas& canvas, Bounds dest, Bounds clip) override;
     // Starts the decode on a worker thread, unless it has started already or
     // no thread can be had (the first draw then decodes).
     void prepareDraw() override;

@@ -22,9 +22,22 @@ struct Bounds {
     int width = 0;
     int height = 0;
 
-    int right() const { return clampToInt(std::int64_t{left} + width); }
-    int bottom() const { return clampToInt(std::int64_t{top} + height); }
+    constexpr int right() const { return clampToInt(std::int64_t{left} + width); }
+    constexpr int bottom() const { return clampToInt(std::int64_t{top} + height); }
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
+
+// The part two rectangles share; empty (0 x 0 at the first one's corner)
+// when they do not meet.
+constexpr Bounds intersection(Bounds a, Bounds b)
+{
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.right(), b.right());
+    const int bottom = std::min(a.bottom(), b.bottom());
+    if (right <= left || bottom <= top)
+        return {a.left, a.top, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
 
 }  // namespace tcm::toolkit

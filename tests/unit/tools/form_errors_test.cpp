@@ -19,6 +19,7 @@ struct ErrorCase {
     std::string where;    // "LINE:COLUMN"
     std::string message;  // part of the message
     std::optional<std::vector<std::string>> methods = std::nullopt;
+    std::optional<PublishedListing> published = std::nullopt;
 };
 
 // Forms wrapped in a root, so each case shows only the lines that matter.
@@ -99,6 +100,32 @@ std::vector<ErrorCase> vocabularyCases()
     };
 }
 
+// The description against what the window's class publishes: every control
+// has a field of its name and class, every field its control, and handlers
+// name the window's own. A picture in a panel, and a button to press.
+std::vector<ErrorCase> publishedCases()
+{
+    const PublishedListing window{
+        "TForm1", {{"Panel1", "TPanel"}, {"Image1", "TImage"}, {"Button1", "TSpeedButton"}}, {"ButtonClick"}};
+    const std::string button = "    TSpeedButton Button1 {\n      OnClick = ButtonClick\n    }\n";
+    const auto body = [&](const std::string& panel, const std::string& rest) {
+        return form("  TPanel Panel1 {\n" + panel + "  }\n" + rest);
+    };
+    const std::string image = "  TImage Image1 {\n  }\n";
+    return {
+        {body(button, "  TImage Image2 {\n  }\n"), "7:10",
+         "TForm1 has no field 'Image2' (fields: Panel1, Image1, Button1)", std::nullopt, window},
+        {body(button, "  TPanel Image1 {\n  }\n"), "7:3", "field 'Image1' of TForm1 is a TImage, not a TPanel",
+         std::nullopt, window},
+        {body(button, ""), "1:8", "field 'Image1' (TImage) of TForm1 has no control in the description",
+         std::nullopt, window},
+        {body("    TSpeedButton Button1 {\n      OnClick = Panel1\n    }\n", image), "4:17",
+         "'Panel1' is not a method of the form (methods: ButtonClick)", std::nullopt, window},
+        {"TForm9" + body(button, image).substr(6), "1:1",
+         "the description is of class 'TForm9', the window's class is TForm1", std::nullopt, window},
+    };
+}
+
 // Values that the window would refuse at start-up are refused here instead.
 std::vector<ErrorCase> notAppliedCases()
 {
@@ -153,6 +180,23 @@ TEST(FormErrors, VocabularyFaultsPointAtTheirSource)
         options.methods = c.methods;
         expectError(c, options);
     }
+}
+
+TEST(FormErrors, DescriptionMustMatchWhatTheWindowPublishes)
+{
+    for (const ErrorCase& c : publishedCases()) {
+        ValidationOptions options;
+        options.published = c.published;
+        expectError(c, options);
+    }
+}
+
+// A field may hold a control of its own class or of one derived from it.
+TEST(FormErrors, FieldOfABaseClassTakesItsControls)
+{
+    ValidationOptions options;
+    options.published = PublishedListing{"TForm1", {{"Panel1", "TControl"}, {"Image1", "TImage"}}, {}};
+    EXPECT_NO_THROW(compileText(form("  TPanel Panel1 {\n  }\n  TImage Image1 {\n  }\n"), options));
 }
 
 TEST(FormErrors, WhatTheWindowDoesNotApplyIsRefused)

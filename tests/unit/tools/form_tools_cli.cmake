@@ -1,5 +1,5 @@
 # Drives tcm-formc and tcm-dump as a build would. Arguments: FORMC, DUMP,
-# UNIT1_FORM, UNIT1_HANDLERS, FIXTURES, WORK.
+# UNIT1_FORM, UNIT1_PUBLISHED, FIXTURES, WORK.
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -39,7 +39,7 @@ function(round_trip form name)
   expect_same(${WORK}/${name}.dump.form ${WORK}/${name}.again.form)
 endfunction()
 
-round_trip(${UNIT1_FORM} unit1 --methods-file ${UNIT1_HANDLERS})
+round_trip(${UNIT1_FORM} unit1 --published-file ${UNIT1_PUBLISHED})
 round_trip(${FIXTURES}/every_value.form every_value --no-vocabulary)
 
 file(READ ${WORK}/every_value.d depfile)
@@ -70,9 +70,21 @@ file(WRITE ${WORK}/not_applied.form "TForm1 Form1 {\n  TPanel Panel1 {\n    Enab
 run(1 ${FORMC} ${WORK}/not_applied.form ${WORK}/not_applied.stream)
 expect_match("${err}" "not_applied.form:3:5: error: TPanel has no property 'Enabled'" "vocabulary error")
 
-# Handlers are checked against --methods, or the list in --methods-file.
-run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --methods-file ${WORK}/no-such-list)
-expect_match("${err}" "cannot read '${WORK}/no-such-list'" "missing methods file")
+# Handlers are checked against --methods; the whole description against what
+# the window's class publishes, in --published-file.
+run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --published-file ${WORK}/no-such-list)
+expect_match("${err}" "cannot read '${WORK}/no-such-list'" "missing published listing")
+file(READ ${UNIT1_PUBLISHED} listing)
+file(WRITE ${WORK}/extra_field.published "${listing}field Memo3 TMemo\n")
+run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --published-file ${WORK}/extra_field.published)
+expect_match("${err}" "Unit1.form:4:8: error: field 'Memo3' \\(TMemo\\) of TForm1 has no control in the description"
+  "field without its control")
+file(WRITE ${WORK}/malformed.published "class TForm1\nfield Panel1\n")
+run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --published-file ${WORK}/malformed.published)
+expect_match("${err}" "malformed.published:2: not a published entry: 'field Panel1'" "malformed listing")
+if(EXISTS ${WORK}/unit1.bad.stream)
+  message(FATAL_ERROR "a refused description was written")
+endif()
 run(1 ${FORMC} ${UNIT1_FORM} ${WORK}/unit1.bad.stream --methods SpeedButton1Click,SpeedButton3Click)
 expect_match("${err}" "Unit1.form:[0-9]+:[0-9]+: error: 'SpeedButton2Click' is not a method" "methods error")
 

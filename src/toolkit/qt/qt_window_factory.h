@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/native/window_factory.h"
+
+namespace tcm::toolkit {
+
+// The native windows of controls on Qt: a widget each, a child of the
+// widget of the container it lies on.
+class QtWindowFactory : public native::WindowFactory {
+public:
+    std::unique_ptr<native::ControlWindow> createPanelWindow(TPanel& panel, TContainer& parent) override;
+    std::unique_ptr<native::ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) override;
+};
+
+}  // namespace tcm::toolkit
