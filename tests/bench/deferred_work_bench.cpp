@@ -11,6 +11,7 @@
 #include "graphics/bitmap_reader.h"
 #include "graphics/jpeg_image.h"
 #include "toolkit/controls/memo.h"
+#include "toolkit/qt/qt_control_window.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -74,8 +75,11 @@ int main(int argc, char** argv)
     auto setArticle = [&](bool plain) {
         return [&, plain] {
             QPlainTextEdit plainBox;
-            tcm::toolkit::TMemo memo;
-            QPlainTextEdit& box = plain ? plainBox : memo;
+            struct Host : QWidget, tcm::toolkit::TContainer {
+                void realign() override {}
+            } host;
+            auto* memo = new tcm::toolkit::TMemo(host);  // the host owns it
+            QPlainTextEdit& box = plain ? plainBox : static_cast<QPlainTextEdit&>(tcm::toolkit::widgetOf(*memo));
             const auto start = Clock::now();
             box.setPlainText(article);
             return std::chrono::duration<double, std::micro>(Clock::now() - start).count();

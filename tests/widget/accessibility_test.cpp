@@ -30,8 +30,8 @@ TEST_F(AccessibilityTest, EachControlSaysWhatItIs)
         {widget(form->Image1), QAccessible::Graphic, "Hand and nail chart"},
         {widget(form->Image2), QAccessible::Graphic, "Eye chart"},
         {widget(form->Image3), QAccessible::Graphic, "Face zones"},
-        {form->Memo1, QAccessible::EditableText, "Disclaimer"},
-        {form->Memo2, QAccessible::EditableText, "Article on reading the face"},
+        {widget(form->Memo1), QAccessible::EditableText, "Disclaimer"},
+        {widget(form->Memo2), QAccessible::EditableText, "Article on reading the face"},
     };
     for (const auto& e : expected) {
         QAccessibleInterface* a = accessible(e.control);

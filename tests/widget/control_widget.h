@@ -1,8 +1,10 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/controls/memo.h"
 #include "toolkit/qt/qt_control_window.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace tcm::test {
@@ -11,6 +13,17 @@ namespace tcm::test {
 inline QWidget* widget(const toolkit::TControl* control)
 {
     return &toolkit::widgetOf(*control);
+}
+
+// A plain container for controls made outside any window; it owns them.
+struct ControlHost : QWidget, toolkit::TContainer {
+    void realign() override {}
+};
+
+// The platform text box a memo lives in on Qt.
+inline QPlainTextEdit* textBox(const toolkit::TMemo* memo)
+{
+    return static_cast<QPlainTextEdit*>(&toolkit::widgetOf(*memo));
 }
 
 }  // namespace tcm::test

@@ -57,7 +57,7 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
     EXPECT_EQ(form.font().pixelSize(), 11);  // same density: the font is not touched
     EXPECT_EQ(boundsOf(widget(form.Panel1)), (Bounds{13, 26, 130, 65}));
     // Inside the scaled panel; the text box keeps its stored height.
-    EXPECT_EQ(boundsOf(form.Memo1), (Bounds{7, 7, 52, 30}));
+    EXPECT_EQ(boundsOf(widget(form.Memo1)), (Bounds{7, 7, 52, 30}));
     // 111 * 1.3 = 144.3 and (111 + 77) * 1.3 = 244.4: the edges, not the widths, are scaled.
     EXPECT_EQ(boundsOf(widget(form.Image1)), (Bounds{144, 0, 100, 43}));
     // The window's own stored bounds are not scaled.

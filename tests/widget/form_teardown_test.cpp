@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "control_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,8 +27,8 @@ TEST(FormTeardown, DestroyingAShownFocusedWindowLeavesNothingWatching)
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Memo1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Memo1->hasFocus(); }));
+    textBox(form->Memo1)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return textBox(form->Memo1)->hasFocus(); }));
 
     form.reset();
 

@@ -22,10 +22,10 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
         {widget(form->SpeedButton1), widget(form->Panel1), {32, 76, 143, 135}},
         {widget(form->SpeedButton2), widget(form->Panel1), {36, 228, 143, 135}},
         {widget(form->SpeedButton3), widget(form->Panel1), {38, 380, 143, 135}},
-        {form->Memo1, widget(form->Panel1), {8, 8, 185, 65}},
+        {widget(form->Memo1), widget(form->Panel1), {8, 8, 185, 65}},
         {widget(form->Panel2), form->clientArea(), {192, 4, 1173, 1338}},
         {widget(form->Image3), widget(form->Panel2), {60, 2, 577, 479}},
-        {form->Memo2, widget(form->Panel2), {1, 484, 1171, 853}},
+        {widget(form->Memo2), widget(form->Panel2), {1, 484, 1171, 853}},
     };
     for (const auto& row : table) {
         ASSERT_NE(row.control, nullptr);
@@ -47,7 +47,7 @@ TEST_F(MainFormTest, StoredWindowSettings)
     EXPECT_EQ(QFontMetrics(form->font()).height(), 13);
     EXPECT_EQ(form->font().pixelSize(), 11);
     // Every control uses the window's font.
-    EXPECT_EQ(form->Memo1->font(), form->font());
+    EXPECT_EQ(textBox(form->Memo1)->font(), form->font());
 }
 
 TEST_F(MainFormTest, StartsInViewOneWithTheCaretAtTheStartOfTheDisclaimer)
@@ -56,9 +56,9 @@ TEST_F(MainFormTest, StartsInViewOneWithTheCaretAtTheStartOfTheDisclaimer)
     EXPECT_TRUE(widget(form->Image1)->isVisible());
     EXPECT_FALSE(widget(form->Image3)->isVisible());  // inside the hidden Panel2
     EXPECT_TRUE(form->Image3->Visible());
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    EXPECT_EQ(form->Memo1->textCursor().position(), 0);
-    EXPECT_FALSE(form->Memo1->textCursor().hasSelection());
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo1));
+    EXPECT_EQ(textBox(form->Memo1)->textCursor().position(), 0);
+    EXPECT_FALSE(textBox(form->Memo1)->textCursor().hasSelection());
 }
 
 TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
@@ -68,14 +68,14 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
     EXPECT_EQ(form->childAt(196, 100), widget(form->Panel2));
     EXPECT_EQ(form->childAt(200, 300), widget(form->Panel2));
     EXPECT_EQ(form->childAt(192, 40), widget(form->Panel2));
-    EXPECT_EQ(form->childAt(191, 40), form->Memo1);  // its border, left of Panel2
+    EXPECT_EQ(form->childAt(191, 40), widget(form->Memo1));  // its border, left of Panel2
     EXPECT_EQ(form->childAt(200, 3), widget(form->Panel1));  // above Panel2
     // No button is covered.
     EXPECT_EQ(form->childAt(179, 400), widget(form->SpeedButton3));
     // Within Panel1 the text box lies above the buttons; on the window the
     // panel lies above the pictures, though created after them.
     const QObjectList& panelChildren = widget(form->Panel1)->children();
-    EXPECT_GT(panelChildren.indexOf(form->Memo1), panelChildren.indexOf(widget(form->SpeedButton3)));
+    EXPECT_GT(panelChildren.indexOf(widget(form->Memo1)), panelChildren.indexOf(widget(form->SpeedButton3)));
     // The eye chart reaches under the navigation panel, which stays on top.
     form->SpeedButton2Click(nullptr);
     EXPECT_EQ(form->childAt(20, 600), widget(form->Panel1));
@@ -84,23 +84,23 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
 
 TEST_F(MainFormTest, TabStaysInTheOnlyTextBoxThatCanTakeTheFocus)
 {
-    QTest::keyClick(form->Memo1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    QTest::keyClick(form->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    EXPECT_FALSE(form->Memo1->toPlainText().contains('\t'));  // no tab character went in
+    QTest::keyClick(textBox(form->Memo1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo1));
+    QTest::keyClick(textBox(form->Memo1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo1));
+    EXPECT_FALSE(textBox(form->Memo1)->toPlainText().contains('\t'));  // no tab character went in
 }
 
 TEST_F(MainFormTest, TabAlternatesBetweenTheTextBoxesInViewThree)
 {
     form->SpeedButton3Click(nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);  // showing a view moves no focus
-    QTest::keyClick(form->Memo1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo2);
-    QTest::keyClick(form->Memo2, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
-    QTest::keyClick(form->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo2);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo1));  // showing a view moves no focus
+    QTest::keyClick(textBox(form->Memo1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo2));
+    QTest::keyClick(textBox(form->Memo2), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo1));
+    QTest::keyClick(textBox(form->Memo1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget(form->Memo2));
 }
 
 }  // namespace

@@ -166,17 +166,17 @@ TEST_F(ScrollingTest, FocusBringsTheTextBoxIntoViewWithTheLeastMovement)
     open(1024, 720);
     const int t = thickness();
     click(form->SpeedButton3);
-    QTest::keyClick(form->Memo1, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo2);
+    QTest::keyClick(textBox(form->Memo1), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo2));
     // Memo2's inner area (x 195..1361, y 490..1338) is larger than the
     // visible area, so its left and top edges come to the visible area's.
     EXPECT_EQ(position(), QPoint(std::min(195, 1365 - (1024 - t)), std::min(490, 1342 - (720 - t))));
     const QPoint there = position();
     // A click into the box that has the focus does not scroll.
-    QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseClick(textBox(form->Memo2)->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(position(), there);
-    QTest::keyClick(form->Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    QTest::keyClick(textBox(form->Memo2), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
     EXPECT_EQ(position(), QPoint(10, 10));
 }
 
@@ -207,26 +207,26 @@ TEST_F(ScrollingTest, ComingBackToTheSameControlScrollsNothing)
     const char* routes[] = {"another window activated", "minimised and restored", "an error box closed"};
 
     // View 1 scrolled to the bottom, Memo1 focused.
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
     form->setScrollPosition(Axis::Vertical, 100000);
     ASSERT_GT(v(), 10);
     for (const char* how : routes)
         away(how);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 
     // View 3 with the article focused, scrolled away from its top-left.
     click(form->SpeedButton3);
-    form->Memo2->setFocus(Qt::MouseFocusReason);
+    textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
     form->setScrollPosition(Axis::Horizontal, 0);
     form->setScrollPosition(Axis::Vertical, 0);
     for (const char* how : routes)
         away(how);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo2);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo2));
 
     // A move to a different control still scrolls.
     form->setScrollPosition(Axis::Horizontal, 100000);
     form->setScrollPosition(Axis::Vertical, 100000);
-    QTest::keyClick(form->Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(textBox(form->Memo2), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(position(), QPoint(10, 10));
 }
 
@@ -246,11 +246,11 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
     }
     // A turn over the panel scrolls the focused article, not the window.
     click(form->SpeedButton3);
-    form->Memo2->setFocus();  // scrolls Memo2 into view
+    textBox(form->Memo2)->setFocus();  // scrolls Memo2 into view
     const QPoint shown = position();
-    const int articleTop = form->Memo2->verticalScrollBar()->value();
+    const int articleTop = textBox(form->Memo2)->verticalScrollBar()->value();
     wheelOver(widget(form->Panel1));
-    EXPECT_GT(form->Memo2->verticalScrollBar()->value(), articleTop);
+    EXPECT_GT(textBox(form->Memo2)->verticalScrollBar()->value(), articleTop);
     EXPECT_EQ(position(), shown);
     // With the focus on the window itself the wheel does nothing either.
     click(form->SpeedButton1);

@@ -197,8 +197,8 @@ TEST_F(SoakTest, SwitchingAndScrollingKeepMemoryFlatAndTheWindowAnswering)
 
     // The wheel, which scrolls the focused article.
     switchTo(3);
-    form->Memo2->setFocus(Qt::TabFocusReason);
-    QScrollBar* article = form->Memo2->verticalScrollBar();
+    textBox(form->Memo2)->setFocus(Qt::TabFocusReason);
+    QScrollBar* article = textBox(form->Memo2)->verticalScrollBar();
     ASSERT_GT(article->maximum(), 0);
     EXPECT_TRUE(bounce(
         count, [&] { wheel(-120); }, [&] { wheel(120); }, [&] { return article->value() == article->maximum(); },
@@ -245,29 +245,29 @@ TEST_P(PasteSoakTest, FiftyMegabytesIntoTheArticleTakeBoundedMemoryAndTheWindowS
     showEveryViewOnce();
     switchTo(3);
     toolkit::TMemo* memo = form->Memo2;
-    memo->setFocus(Qt::TabFocusReason);
+    textBox(memo)->setFocus(Qt::TabFocusReason);
     const QString text = pastedText(GetParam());
     QApplication::clipboard()->setText(text);
-    const int before = memo->document()->characterCount();
+    const int before = textBox(memo)->document()->characterCount();
     const long settled = residentBytes();
 
     QElapsedTimer timer;
     timer.start();
-    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(textBox(memo), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     const qint64 pasteMs = timer.elapsed();
     const long grown = residentBytes() - settled;
     expectGrowthWithin(grown, pasteBound, "the paste");
 
     // All of it arrived, in paragraphs Qt can lay out on every key press.
-    EXPECT_GE(memo->document()->characterCount() - before, text.size());
+    EXPECT_GE(textBox(memo)->document()->characterCount() - before, text.size());
     int longest = 0;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = textBox(memo)->document()->begin(); block.isValid(); block = block.next())
         longest = std::max(longest, block.length() - 1);
     EXPECT_LE(longest, static_cast<int>(toolkit::pastedParagraphLimit));
 
     timer.restart();
-    QTest::keyClick(memo, Qt::Key_A);
+    QTest::keyClick(textBox(memo), Qt::Key_A);
     QCoreApplication::processEvents();
     const qint64 keyMs = timer.elapsed();
     std::printf("paste %lld ms, %+ld MiB resident; a key typed after it %lld ms\n", static_cast<long long>(pasteMs),

@@ -73,11 +73,11 @@ TEST_F(MainFormTest, BoxesHoldTheirTextsInTheLocaleCharacterSetWithCrLfAfterEver
 
     // Each held line is a line of its own, and the empty last line follows.
     for (TMemo* memo : {form->Memo1, form->Memo2}) {
-        EXPECT_EQ(memo->toPlainText(), shownText(memo->heldText(), memo->codeset()));
-        EXPECT_EQ(memo->document()->lastBlock().text(), "");
+        EXPECT_EQ(textBox(memo)->toPlainText(), shownText(memo->heldText(), memo->codeset()));
+        EXPECT_EQ(textBox(memo)->document()->lastBlock().text(), "");
     }
-    EXPECT_EQ(form->Memo1->document()->blockCount(), 5);
-    EXPECT_EQ(form->Memo2->document()->blockCount(), 92);
+    EXPECT_EQ(textBox(form->Memo1)->document()->blockCount(), 5);
+    EXPECT_EQ(textBox(form->Memo2)->document()->blockCount(), 92);
 }
 
 // The boxes take part in no drag-and-drop: a press on selected text starts a
@@ -86,47 +86,47 @@ TEST_F(MainFormTest, TextBoxesNeitherDragNorTakeDrops)
 {
     form->SpeedButton3Click(nullptr);
     for (TMemo* memo : {form->Memo1, form->Memo2}) {
-        SCOPED_TRACE(memo->objectName().toStdString());
-        memo->setFocus(Qt::MouseFocusReason);
-        const QString before = memo->toPlainText();
-        QTextCursor selection(memo->document());
+        SCOPED_TRACE(textBox(memo)->objectName().toStdString());
+        textBox(memo)->setFocus(Qt::MouseFocusReason);
+        const QString before = textBox(memo)->toPlainText();
+        QTextCursor selection(textBox(memo)->document());
         selection.setPosition(0);
         selection.setPosition(12, QTextCursor::KeepAnchor);
-        memo->setTextCursor(selection);
-        const QPoint onSelection = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(0))).center() +
+        textBox(memo)->setTextCursor(selection);
+        const QPoint onSelection = textBox(memo)->cursorRect(QTextCursor(textBox(memo)->document()->findBlockByNumber(0))).center() +
                                    QPoint(20, 0);
-        const QPoint below = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(2))).center();
-        QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, onSelection);
+        const QPoint below = textBox(memo)->cursorRect(QTextCursor(textBox(memo)->document()->findBlockByNumber(2))).center();
+        QTest::mousePress(textBox(memo)->viewport(), Qt::LeftButton, {}, onSelection);
         // Pressed inside the selection, the old selection is gone: no drag can start.
-        ASSERT_FALSE(memo->textCursor().hasSelection());
-        QTest::mouseMove(memo->viewport(), below);
-        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, below);
-        EXPECT_EQ(memo->toPlainText(), before);
-        EXPECT_EQ(memo->textCursor().anchor(), memo->cursorForPosition(onSelection).position());
-        EXPECT_EQ(memo->textCursor().position(), memo->cursorForPosition(below).position());
+        ASSERT_FALSE(textBox(memo)->textCursor().hasSelection());
+        QTest::mouseMove(textBox(memo)->viewport(), below);
+        QTest::mouseRelease(textBox(memo)->viewport(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(textBox(memo)->toPlainText(), before);
+        EXPECT_EQ(textBox(memo)->textCursor().anchor(), textBox(memo)->cursorForPosition(onSelection).position());
+        EXPECT_EQ(textBox(memo)->textCursor().position(), textBox(memo)->cursorForPosition(below).position());
 
-        EXPECT_FALSE(memo->acceptDrops());
-        EXPECT_FALSE(memo->viewport()->acceptDrops());
+        EXPECT_FALSE(textBox(memo)->acceptDrops());
+        EXPECT_FALSE(textBox(memo)->viewport()->acceptDrops());
         QMimeData dropped;
         dropped.setText("dropped text");
         dropped.setUrls({QUrl::fromLocalFile("/tmp/a file.txt")});
         QDragEnterEvent enter(onSelection, Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
-        QApplication::sendEvent(memo->viewport(), &enter);
+        QApplication::sendEvent(textBox(memo)->viewport(), &enter);
         EXPECT_FALSE(enter.isAccepted());
         QDropEvent drop(QPointF(onSelection), Qt::CopyAction | Qt::MoveAction, &dropped, Qt::LeftButton, {});
-        QApplication::sendEvent(memo->viewport(), &drop);
+        QApplication::sendEvent(textBox(memo)->viewport(), &drop);
         EXPECT_FALSE(drop.isAccepted());
-        EXPECT_EQ(memo->toPlainText(), before);
+        EXPECT_EQ(textBox(memo)->toPlainText(), before);
     }
 }
 
 TEST_F(MainFormTest, EachDisclaimerLineIsOneDisplayLine)
 {
-    const QTextDocument* doc = form->Memo1->document();
-    ASSERT_LE(form->Memo1->viewport()->width(), 181);
+    const QTextDocument* doc = textBox(form->Memo1)->document();
+    ASSERT_LE(textBox(form->Memo1)->viewport()->width(), 181);
     for (int line = 0; line < 4; ++line)
         EXPECT_EQ(doc->findBlockByNumber(line).layout()->lineCount(), 1) << doc->findBlockByNumber(line).text().toStdString();
-    EXPECT_EQ(QFontMetrics(form->Memo1->font()).height(), 13);
+    EXPECT_EQ(QFontMetrics(textBox(form->Memo1)->font()).height(), 13);
 }
 
 TEST_F(MainFormTest, DisclaimerWrapsAtABlankWhereALineIsWiderThanTheBox)
@@ -134,8 +134,8 @@ TEST_F(MainFormTest, DisclaimerWrapsAtABlankWhereALineIsWiderThanTheBox)
     // A box narrower than "the misuse of personal and property ".
     form->Memo1->setBounds({8, 8, 120, 65});
     QCoreApplication::processEvents();
-    const QTextDocument* doc = form->Memo1->document();
-    const int width = form->Memo1->viewport()->width();
+    const QTextDocument* doc = textBox(form->Memo1)->document();
+    const int width = textBox(form->Memo1)->viewport()->width();
     const QTextBlock second = doc->findBlockByNumber(1);
     ASSERT_GE(second.layout()->lineCount(), 2);
     const QTextLine first = second.layout()->lineAt(0);
@@ -148,11 +148,11 @@ TEST_F(MainFormTest, DisclaimerWrapsAtABlankWhereALineIsWiderThanTheBox)
 std::vector<QRect> displayLines(TMemo* memo)
 {
     std::vector<QRect> lines;
-    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = textBox(memo)->document()->begin(); b.isValid(); b = b.next()) {
         for (int i = 0; i < b.layout()->lineCount(); ++i) {
             QTextCursor at(b);
             at.setPosition(b.position() + b.layout()->lineAt(i).textStart());
-            QRect r = memo->cursorRect(at);
+            QRect r = textBox(memo)->cursorRect(at);
             r.setLeft(0);
             lines.push_back(r);
         }
@@ -168,15 +168,15 @@ TEST_F(MainFormTest, BoxesShowOnlyWholeDisplayLines)
         int wholeLines;  // at the window's 13-pixel line height
     } boxes[] = {{form->Memo1, 4}, {form->Memo2, 65}};
     for (const auto& box : boxes) {
-        SCOPED_TRACE(box.memo->objectName().toStdString());
-        QWidget* view = box.memo->viewport();
+        SCOPED_TRACE(textBox(box.memo)->objectName().toStdString());
+        QWidget* view = textBox(box.memo)->viewport();
         QApplication::processEvents();  // lets the newly shown box lay out its text
         const std::vector<QRect> lines = displayLines(box.memo);
         const auto cut = std::ranges::find_if(lines, [view](const QRect& r) { return r.bottom() >= view->height(); });
         ASSERT_NE(cut, lines.end()) << "the text runs past the bottom";
         EXPECT_EQ(cut - lines.begin(), box.wholeLines);
         const QImage image = view->grab().toImage();
-        const QColor base = box.memo->palette().color(QPalette::Base);
+        const QColor base = textBox(box.memo)->palette().color(QPalette::Base);
         int lastInked = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -195,17 +195,17 @@ TEST_F(MainFormTest, NoScrollBarHoweverLongTheTextAndNoLengthLimit)
     longText += QString(3000, 'x');  // one word far wider than the box
     form->SpeedButton3Click(nullptr);
     for (TMemo* memo : {form->Memo1, form->Memo2}) {
-        SCOPED_TRACE(memo->objectName().toStdString());
+        SCOPED_TRACE(textBox(memo)->objectName().toStdString());
         const std::size_t before = memo->heldText().size();
         QApplication::clipboard()->setText(longText);
-        memo->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        textBox(memo)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(textBox(memo), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(memo->heldText().size(), before + static_cast<std::size_t>(longText.size()) + 400);
-        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
-        EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(textBox(memo)->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(textBox(memo)->horizontalScrollBar()->isVisible());
         // The text scrolled up to the insertion point, never sideways.
-        EXPECT_GT(memo->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(textBox(memo)->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(textBox(memo)->horizontalScrollBar()->maximum(), 0);
     }
 }
 
@@ -234,26 +234,26 @@ TEST_F(MainFormTest, APasteIntoALineOfTextMakesNoParagraphPastTheLimitWhereverTh
     };
     form->SpeedButton3Click(nullptr);
     TMemo* memo = form->Memo2;
-    memo->setFocus(Qt::TabFocusReason);
+    textBox(memo)->setFocus(Qt::TabFocusReason);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        memo->setPlainText(QStringLiteral("before\n") + line + QStringLiteral("\nafter"));
-        const int lineStart = memo->document()->findBlockByNumber(1).position();
-        QTextCursor cursor = memo->textCursor();
+        textBox(memo)->setPlainText(QStringLiteral("before\n") + line + QStringLiteral("\nafter"));
+        const int lineStart = textBox(memo)->document()->findBlockByNumber(1).position();
+        QTextCursor cursor = textBox(memo)->textCursor();
         cursor.setPosition(lineStart + c.start);
         cursor.setPosition(lineStart + c.end, QTextCursor::KeepAnchor);
-        memo->setTextCursor(cursor);
+        textBox(memo)->setTextCursor(cursor);
         const QString pasted = words(c.pasted);
         QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(textBox(memo), Qt::Key_V, Qt::ControlModifier);
 
         int longest = 0;
-        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = textBox(memo)->document()->begin(); b.isValid(); b = b.next())
             longest = std::max(longest, b.length() - 1);
         EXPECT_LE(longest, static_cast<int>(toolkit::pastedParagraphLimit));
         const QString expected = QStringLiteral("before\n") + line.left(c.start) + pasted + line.mid(c.end) +
                                  QStringLiteral("\nafter");
-        EXPECT_EQ(memo->toPlainText().remove(u'\n'), QString(expected).remove(u'\n'));
+        EXPECT_EQ(textBox(memo)->toPlainText().remove(u'\n'), QString(expected).remove(u'\n'));
     }
 }
 
@@ -267,17 +267,17 @@ TEST_F(MainFormTest, EnterStartsALineAndTabMovesTheFocusInEveryView)
         if (view == 3)
             boxes.push_back(form->Memo2);
         for (TMemo* memo : boxes) {
-            memo->setFocus(Qt::TabFocusReason);
-            memo->moveCursor(QTextCursor::Start);
+            textBox(memo)->setFocus(Qt::TabFocusReason);
+            textBox(memo)->moveCursor(QTextCursor::Start);
             const std::string before = memo->heldText();
-            QTest::keyClick(memo, Qt::Key_Return);
-            QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);  // a line break too
+            QTest::keyClick(textBox(memo), Qt::Key_Return);
+            QTest::keyClick(textBox(memo), Qt::Key_Return, Qt::ShiftModifier);  // a line break too
             EXPECT_EQ(memo->heldText(), "\r\n\r\n" + before);
-            QTest::keyClick(memo, Qt::Key_Tab);
+            QTest::keyClick(textBox(memo), Qt::Key_Tab);
             // Only view 3 shows a second box to go to.
             TMemo* next = view == 3 && memo == form->Memo1 ? form->Memo2 : form->Memo1;
-            EXPECT_EQ(QApplication::focusWidget(), next);
-            EXPECT_FALSE(memo->toPlainText().contains('\t'));
+            EXPECT_EQ(QApplication::focusWidget(), textBox(next));
+            EXPECT_FALSE(textBox(memo)->toPlainText().contains('\t'));
         }
     }
 }
@@ -286,33 +286,33 @@ TEST_F(MainFormTest, Memo2KeepsItsEditCaretAndScrollAcrossViewSwitches)
 {
     form->SpeedButton3Click(nullptr);
     TMemo* memo = form->Memo2;
-    memo->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(memo, "edited");
-    const QString shown = memo->toPlainText();
-    const int caret = memo->textCursor().position();
-    const int scroll = memo->verticalScrollBar()->value();
+    textBox(memo)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(textBox(memo), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(textBox(memo), "edited");
+    const QString shown = textBox(memo)->toPlainText();
+    const int caret = textBox(memo)->textCursor().position();
+    const int scroll = textBox(memo)->verticalScrollBar()->value();
     ASSERT_GT(scroll, 0);
     form->SpeedButton1Click(nullptr);
     form->SpeedButton3Click(nullptr);
     EXPECT_TRUE(shown.endsWith("edited"));
-    EXPECT_EQ(memo->toPlainText(), shown);
+    EXPECT_EQ(textBox(memo)->toPlainText(), shown);
     EXPECT_TRUE(memo->heldText().ends_with("\r\nedited"));
-    EXPECT_EQ(memo->textCursor().position(), caret);
-    EXPECT_EQ(memo->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(textBox(memo)->textCursor().position(), caret);
+    EXPECT_EQ(textBox(memo)->verticalScrollBar()->value(), scroll);
 }
 
 TEST_F(MainFormTest, EachBoxFirstShowsItsTextFromTheStart)
 {
     // Memo1 shows with the window; Memo2 only with view 3.
-    EXPECT_FALSE(form->Memo2->isVisible());
+    EXPECT_FALSE(textBox(form->Memo2)->isVisible());
     form->SpeedButton3Click(nullptr);
     for (TMemo* memo : {form->Memo1, form->Memo2}) {
-        SCOPED_TRACE(memo->objectName().toStdString());
-        EXPECT_EQ(memo->textCursor().position(), 0);
-        EXPECT_FALSE(memo->textCursor().hasSelection());
-        EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(memo->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);  // the first line shows at the top
+        SCOPED_TRACE(textBox(memo)->objectName().toStdString());
+        EXPECT_EQ(textBox(memo)->textCursor().position(), 0);
+        EXPECT_FALSE(textBox(memo)->textCursor().hasSelection());
+        EXPECT_EQ(textBox(memo)->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(textBox(memo)->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);  // the first line shows at the top
     }
 }
 
@@ -321,13 +321,14 @@ TEST_F(MainFormTest, TheArticleIsLaidOutWhenView3FirstShows)
 {
     auto laidOutLines = [](TMemo* memo) {
         int lines = 0;
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = textBox(memo)->document()->begin(); block.isValid(); block = block.next())
             lines += block.layout()->lineCount();
         return lines;
     };
     // Setting the text of a box not yet shown lays out nothing (in a window
     // later font changes clear what was laid out, so a box of its own shows it).
-    TMemo unshown;
+    ControlHost host;
+    TMemo& unshown = *new TMemo(host);
     unshown.setHeldText(form->Memo2->heldText());
     EXPECT_EQ(laidOutLines(&unshown), 0);
 
@@ -342,11 +343,11 @@ TEST_F(MainFormTest, TheArticleIsLaidOutWhenView3FirstShows)
 TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
 {
     form->SpeedButton3Click(nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
     TMemo* memo = form->Memo2;
-    memo->selectAll();
-    const int caret = memo->textCursor().position();
-    const QColor highlight = memo->palette().color(QPalette::Active, QPalette::Highlight);
+    textBox(memo)->selectAll();
+    const int caret = textBox(memo)->textCursor().position();
+    const QColor highlight = textBox(memo)->palette().color(QPalette::Active, QPalette::Highlight);
     bool opened = false;
     bool selectionShownWhileOpen = false;
     bool isMenu = false;
@@ -358,7 +359,7 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
         if (QWidget* open = QApplication::activePopupWidget()) {
             opened = true;
             focusWhileOpen = QApplication::focusWidget();
-            selectionShownWhileOpen = showsColour(memo->viewport(), highlight);
+            selectionShownWhileOpen = showsColour(textBox(memo)->viewport(), highlight);
             auto* menu = qobject_cast<QMenu*>(open);
             isMenu = menu != nullptr;
             if (menu)
@@ -369,38 +370,38 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
         }
     });
     poll.start();
-    const QPoint at = memo->viewport()->mapTo(form.get(), QPoint(40, 20));
+    const QPoint at = textBox(memo)->viewport()->mapTo(form.get(), QPoint(40, 20));
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
     QTRY_VERIFY_WITH_TIMEOUT(opened, 3000);
     poll.stop();
     EXPECT_TRUE(isMenu);
-    EXPECT_EQ(focusWhileOpen, memo);
+    EXPECT_EQ(focusWhileOpen, textBox(memo));
     // The menu acts on the box's selection, which stays shown meanwhile.
     EXPECT_TRUE(selectionShownWhileOpen);
     // The box keeps the window's focus once the menu has gone. (Whether the
     // window is active again at once is the platform's affair: under load the
     // offscreen platform sometimes leaves no window active after a popup.)
-    EXPECT_EQ(form->focusWidget(), memo);
+    EXPECT_EQ(form->focusWidget(), textBox(memo));
     for (const char* name : {"Copy", "Paste", "Select All"})
         EXPECT_TRUE(std::ranges::any_of(actions, [name](const QString& a) { return a.startsWith(name); }))
             << name << " in " << actions.join(", ").toStdString();
     // The click moved no insertion point.
-    EXPECT_EQ(memo->textCursor().position(), caret);
+    EXPECT_EQ(textBox(memo)->textCursor().position(), caret);
 }
 
 TEST_F(MainFormTest, ASelectionShowsOnlyWhileItsBoxHasTheFocus)
 {
     form->SpeedButton3Click(nullptr);
     TMemo* memo = form->Memo1;
-    const QColor highlight = memo->palette().color(QPalette::Active, QPalette::Highlight);
-    memo->selectAll();
-    ASSERT_TRUE(memo->hasFocus());
-    EXPECT_TRUE(showsColour(memo->viewport(), highlight));
-    form->Memo2->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(memo->textCursor().hasSelection());
-    EXPECT_FALSE(showsColour(memo->viewport(), highlight));
-    memo->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(showsColour(memo->viewport(), highlight));
+    const QColor highlight = textBox(memo)->palette().color(QPalette::Active, QPalette::Highlight);
+    textBox(memo)->selectAll();
+    ASSERT_TRUE(textBox(memo)->hasFocus());
+    EXPECT_TRUE(showsColour(textBox(memo)->viewport(), highlight));
+    textBox(form->Memo2)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(textBox(memo)->textCursor().hasSelection());
+    EXPECT_FALSE(showsColour(textBox(memo)->viewport(), highlight));
+    textBox(memo)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(showsColour(textBox(memo)->viewport(), highlight));
 }
 
 // A box loaded under an ASCII locale: wide strings lose what the set lacks,
@@ -410,7 +411,8 @@ TEST(TMemoLines, StringsFollowTheLocaleCharacterSet)
     const char* old = std::getenv("LC_ALL");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("LC_ALL", "C", 1);
-    TMemo memo;
+    ControlHost host;
+    TMemo& memo = *new TMemo(host);
     saved ? ::setenv("LC_ALL", saved->c_str(), 1) : ::unsetenv("LC_ALL");
     ASSERT_EQ(memo.codeset(), "ANSI_X3.4-1968");
 
@@ -419,7 +421,7 @@ TEST(TMemoLines, StringsFollowTheLocaleCharacterSet)
     memo.Lines().readStrings(
         Value::list({Value::wide(wide), Value::string("\xE9"), Value::utf8("\xE8\x82\x9D!")}));
     EXPECT_EQ(memo.heldText(), "? x\r\n\xE9\r\n?!\r\n");
-    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("? x\n\xEF\xBF\xBD\n?!\n"));
+    EXPECT_EQ(textBox(&memo)->toPlainText(), QString::fromUtf8("? x\n\xEF\xBF\xBD\n?!\n"));
 
     // A second list replaces the first.
     memo.Lines().readStrings(Value::list({Value::string("only")}));

@@ -173,46 +173,46 @@ TEST_F(MainFormTest, OnlyTheLeftButtonActsAndNoKeySwitches)
     EXPECT_EQ(view(), view1);
     // Clicking a button moves no focus; buttons never hold it.
     click(form->SpeedButton3);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
     EXPECT_EQ(widget(form->SpeedButton3)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainFormTest, HidingTheViewWithTheFocusLeavesItOnTheWindowUntilTab)
 {
     click(form->SpeedButton3);
-    form->Memo2->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo2);
+    textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo2));
     click(form->SpeedButton1);
     EXPECT_EQ(QApplication::focusWidget(), form.get());
     EXPECT_EQ(form->activeControl(), nullptr);
     QTest::keyClick(form.get(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 
     // With the focus in Memo1, switching views leaves it there.
     click(form->SpeedButton3);
     click(form->SpeedButton2);
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 }
 
 TEST_F(MainFormTest, TheWindowsNextActivationGivesTheFocusToTheFirstTextBox)
 {
     click(form->SpeedButton3);
-    form->Memo2->setFocus(Qt::MouseFocusReason);
+    textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
     click(form->SpeedButton2);
     ASSERT_EQ(QApplication::focusWidget(), form.get());
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+    EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 }
 
 TEST_F(MainFormTest, TypedTextSurvivesViewSwitches)
 {
     click(form->SpeedButton3);
-    form->Memo2->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(form->Memo2, "kept");
+    textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(textBox(form->Memo2), "kept");
     click(form->SpeedButton1);
     click(form->SpeedButton3);
-    EXPECT_TRUE(form->Memo2->toPlainText().startsWith("kept"));
+    EXPECT_TRUE(textBox(form->Memo2)->toPlainText().startsWith("kept"));
 }
 
 }  // namespace

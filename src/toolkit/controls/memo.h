@@ -1,16 +1,14 @@
 #pragma once
 
 #include "toolkit/controls/control.h"
+#include "toolkit/native/window_factory.h"
 
 #include "stream/value.h"
-
-#include <QPlainTextEdit>
 
 #include <string>
 
 namespace tcm::toolkit {
 
-class DeferredTextLayout;
 class TMemo;
 
 // The line list of a text box: what the description's "Lines" names.
@@ -28,17 +26,16 @@ private:
     TMemo& memo_;
 };
 
-// A multi-line text box: word-wrapped, no scroll bars, Tab moves the focus,
-// a sunken classic border inside its size.
+// A multi-line text box in the platform's own text box: word-wrapped, no
+// scroll bars, Tab moves the focus, a sunken classic border inside its size.
 //
 // The box holds its text as 8-bit characters of the user's locale character
 // set, every line followed by CR LF, and shows that text decoded back; the
-// user edits Qt's document, from which the held text follows.
-class TMemo : public QPlainTextEdit, public TControl {
-    Q_OBJECT
-
+// user edits the platform's text, from which the held text follows.
+class TMemo : public TControl {
 public:
-    explicit TMemo(QWidget* parent = nullptr);
+    // Creates the box's window on `parent`, which owns the memo from then on.
+    explicit TMemo(TContainer& parent);
 
     TMemoLines& Lines() { return lines_; }
 
@@ -53,28 +50,15 @@ public:
 
     static const ClassInfo& classInfo();
 
-protected:
-    void insertFromMimeData(const QMimeData* source) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void hideUnfocusedSelection();
+    explicit TMemo(native::TextBoxWindow made);
 
-    DeferredTextLayout* layout_;  // owned by the document
+    native::TextBox& box_;
     TMemoLines lines_{*this};
     std::string codeset_;
-    // The text as last set, which stays the held text until the document
-    // changes; edited text is encoded from the document when asked for.
+    // The text as last set, which stays the held text until the user edits
+    // it; edited text is encoded from the box when asked for.
     std::string held_;
-    int heldRevision_ = -1;
 };
 
 }  // namespace tcm::toolkit

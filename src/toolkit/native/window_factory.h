@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/native/control_window.h"
+#include "toolkit/native/text_box.h"
 
 #include <memory>
 
@@ -8,9 +9,16 @@ namespace tcm::toolkit {
 
 class TContainer;
 class TControl;
+class TMemo;
 class TPanel;
 
 namespace native {
+
+// A text box's native window, and the text box it is, which lives as long.
+struct TextBoxWindow {
+    std::unique_ptr<ControlWindow> window;
+    TextBox* box = nullptr;
+};
 
 // Makes the native windows of the controls that have one of their own. The
 // platform sets its factory when it comes up; a control created before that
@@ -27,6 +35,8 @@ public:
     // its own) is painted in, by TControl::paint; it owns the control as a
     // panel's window does.
     virtual std::unique_ptr<ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) = 0;
+    // A text box's window on `parent`, owning the memo as a panel's window does.
+    virtual TextBoxWindow createTextBoxWindow(TMemo& memo, TContainer& parent) = 0;
 };
 
 // The platform's factory; throws std::logic_error while none is set.

@@ -3,6 +3,7 @@
 #include "toolkit/qt/control_tree.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/qt/control_surface.h"
+#include "toolkit/qt/memo_widget.h"
 #include "toolkit/qt/qt_control_window.h"
 
 namespace tcm::toolkit {
@@ -18,6 +19,12 @@ std::unique_ptr<native::ControlWindow> QtWindowFactory::createGraphicWindow(TCon
     // Qt paints a child widget without a native window of its own inside its
     // parent's, as the platform paints a graphic control.
     return controlWindow(*new ControlSurface(control, &containerWidget(parent)));
+}
+
+native::TextBoxWindow QtWindowFactory::createTextBoxWindow(TMemo& memo, TContainer& parent)
+{
+    auto* box = new MemoWidget(memo, &containerWidget(parent));
+    return {controlWindow(*box), box};
 }
 
 }  // namespace tcm::toolkit

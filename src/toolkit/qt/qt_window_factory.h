@@ -10,6 +10,7 @@ class QtWindowFactory : public native::WindowFactory {
 public:
     std::unique_ptr<native::ControlWindow> createPanelWindow(TPanel& panel, TContainer& parent) override;
     std::unique_ptr<native::ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) override;
+    native::TextBoxWindow createTextBoxWindow(TMemo& memo, TContainer& parent) override;
 };
 
 }  // namespace tcm::toolkit

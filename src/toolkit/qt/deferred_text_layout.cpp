@@ -1,4 +1,4 @@
-#include "toolkit/controls/deferred_text_layout.h"
+#include "toolkit/qt/deferred_text_layout.h"
 
 #include <QTextBlock>
 
