@@ -62,4 +62,19 @@ if wineserver --persistent=30 </dev/null >/dev/null 2>&1 {lock}>&-; then
 fi
 exec {lock}>&-
 
-exec wine "$@"
+# Wine's launcher now and then ends with exit code 1 before the program has
+# started, printing nothing (3 times in some 30 runs of the Windows tests on
+# a loaded machine; the program's own output was empty each time). Every
+# test program prints as soon as it starts, so a run that failed without a
+# line on standard output is started once more; a run that printed anything
+# stands as it is.
+capture=$(mktemp "$wine_dir/run.XXXXXX")
+trap 'rm -f "$capture"' EXIT
+for attempt in 1 2; do
+  rc=0
+  wine "$@" | tee "$capture" || rc=${PIPESTATUS[0]}
+  if ((rc == 0 || attempt == 2)) || [[ -s $capture ]]; then
+    exit "$rc"
+  fi
+  echo "run-under-wine: Wine ended with exit code $rc before $1 printed anything; starting it once more" >&2
+done
