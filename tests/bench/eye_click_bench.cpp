@@ -16,6 +16,7 @@
 #include "toolkit/pictures/jpeg_picture.h"
 #include "toolkit/pictures/display_pixel_format.h"
 #include "toolkit/qt/qt_control_window.h"
+#include "toolkit/qt/form_widget.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -80,9 +81,9 @@ Round clickToPainted()
     auto form = std::make_unique<ui::TForm1>();
     toolkit::loadDescription(*form);
     form->setWindowState(toolkit::WindowState::Normal);
-    form->resize(1280, 976);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    tcm::toolkit::formWidget(*form).resize(1280, 976);
+    tcm::toolkit::formWidget(*form).show();
+    if (!QTest::qWaitForWindowExposed(&tcm::toolkit::formWidget(*form)))
         fail("the window was not exposed");
     QCoreApplication::processEvents();  // the hand chart's first paint
     if (eyeChartDecodes(*form) != 0)

@@ -14,6 +14,7 @@
 // tests/bench/scroll_xvfb_bench.sh runs it that way on a private Xvfb.
 
 #include "toolkit/application/application.h"
+#include "toolkit/qt/form_widget.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -128,17 +129,18 @@ int main(int argc, char** argv)
         }
         xcb_connection_t* connection = native->connection();
         settle = [connection] { roundTrip(connection); };
-        form.showMaximized();
+        tcm::toolkit::formWidget(form).showMaximized();
     } else {
-        form.resize(1280, 976);
-        form.show();
+        tcm::toolkit::formWidget(form).resize(1280, 976);
+        tcm::toolkit::formWidget(form).show();
     }
-    QApplication::setActiveWindow(&form);
-    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowActive(&form) || !waitForSettledSize(form)) {
+    QWidget& window = tcm::toolkit::formWidget(form);
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window) || !waitForSettledSize(window)) {
         std::fprintf(stderr, "the window did not show and settle\n");
         return 1;
     }
-    if (x11 && !form.isMaximized()) {
+    if (x11 && !tcm::toolkit::formWidget(form).isMaximized()) {
         std::fprintf(stderr, "the window is not maximised\n");
         return 1;
     }
@@ -153,7 +155,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QWidget& client = *form.clientArea();
+    QWidget& client = *tcm::toolkit::formWidget(form).clientArea();
     QScrollBar& bar = form.VertScrollBar().bar();
     constexpr int run = 10;
     std::vector<Parts> steps, repaints, bars;

@@ -5,6 +5,7 @@
 #include "graphics/jpeg_image.h"
 #include "toolkit/application/application.h"
 #include "toolkit/qt/raster_drawing.h"
+#include "toolkit/qt/form_widget.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -56,13 +57,13 @@ int main(int, char** argv)
     {
         tcm::ui::TForm1 form;
         tcm::toolkit::loadDescription(form);
-        form.resize(1280, 976);
-        form.show();
-        form.grab();
+        tcm::toolkit::formWidget(form).resize(1280, 976);
+        tcm::toolkit::formWidget(form).show();
+        tcm::toolkit::formWidget(form).grab();
         for (auto* b : {form.SpeedButton2, form.SpeedButton3, form.SpeedButton1}) {
-            QMetaObject::invokeMethod(&form, [&] { b->click(); });
+            QMetaObject::invokeMethod(&tcm::toolkit::formWidget(form), [&] { b->click(); });
             QCoreApplication::processEvents();
-            form.grab();
+            tcm::toolkit::formWidget(form).grab();
         }
         const double bytesPerPixel = tcm::toolkit::displayPixelFormat == tcm::graphics::PixelFormat::Xrgb32 ? 4 : 3;
         const double rasters = (1181.0 * 1752 + 1700.0 * 2494 + 544.0 * 477) * bytesPerPixel / 1024;

@@ -7,6 +7,7 @@
 #include "toolkit/application/form_loader.h"
 #include "toolkit/qt/qt_control_window.h"
 #include "toolkit/rules/exceptions.h"
+#include "toolkit/qt/form_widget.h"
 #include "ui/Unit1.h"
 
 #include "stream/stream_error.h"
@@ -39,7 +40,7 @@ void checkFields(const ui::TForm1& form)
         QWidget* control = typed ? &toolkit::widgetOf(*typed) : nullptr;
         if (!control || typed->Name() != field.name || control->objectName().toStdString() != field.name)
             die("a field holds a control of another name");
-        if (!form.isAncestorOf(control))
+        if (!tcm::toolkit::formWidget(form).isAncestorOf(control))
             die("a field holds a control outside the window");
     }
 }

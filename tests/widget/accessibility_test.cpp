@@ -44,7 +44,7 @@ TEST_F(AccessibilityTest, EachControlSaysWhatItIs)
 
 TEST_F(AccessibilityTest, TheWindowIsNamedByItsCaption)
 {
-    QAccessibleInterface* a = accessible(form.get());
+    QAccessibleInterface* a = accessible(formWindow(*form));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Window);
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Traditional Chinese Medicine help you to become a doctor!");

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/memo.h"
+#include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/qt_control_window.h"
 
 #include <QPlainTextEdit>
@@ -13,6 +14,12 @@ namespace tcm::test {
 inline QWidget* widget(const toolkit::TControl* control)
 {
     return &toolkit::widgetOf(*control);
+}
+
+// The window a form lives in on Qt, for QTest, grabbing and its client area.
+inline auto* formWindow(const toolkit::TForm& form)
+{
+    return &toolkit::formWidget(form);
 }
 
 // A plain container for controls made outside any window; it owns them.

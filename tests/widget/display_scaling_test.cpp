@@ -53,8 +53,8 @@ TEST(DisplayScaling, LayoutGrowsByMeasuredOverStoredTextHeight)
     ASSERT_EQ(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), 96);
     TScaledForm form;
     toolkit::loadDescription(form);
-    ASSERT_EQ(QFontMetrics(form.font()).height(), 13);
-    EXPECT_EQ(form.font().pixelSize(), 11);  // same density: the font is not touched
+    ASSERT_EQ(QFontMetrics(formWindow(form)->font()).height(), 13);
+    EXPECT_EQ(formWindow(form)->font().pixelSize(), 11);  // same density: the font is not touched
     EXPECT_EQ(boundsOf(widget(form.Panel1)), (Bounds{13, 26, 130, 65}));
     // Inside the scaled panel; the text box keeps its stored height.
     EXPECT_EQ(boundsOf(widget(form.Memo1)), (Bounds{7, 7, 52, 30}));
@@ -69,8 +69,8 @@ TEST(DisplayScaling, FontFollowsPixelsPerInchThenLayoutFollowsTheFont)
 {
     TDenseForm form;
     toolkit::loadDescription(form);
-    EXPECT_EQ(form.font().pixelSize(), 11);  // -22 * 96 / 192
-    EXPECT_EQ(QFontMetrics(form.font()).height(), 13);
+    EXPECT_EQ(formWindow(form)->font().pixelSize(), 11);  // -22 * 96 / 192
+    EXPECT_EQ(QFontMetrics(formWindow(form)->font()).height(), 13);
     EXPECT_EQ(boundsOf(widget(form.Panel1)), (Bounds{13, 26, 130, 65}));  // by 13/26
 }
 

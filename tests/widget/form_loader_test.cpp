@@ -112,15 +112,15 @@ TEST(FormLoader, BuildsControlsBindsFieldsAndHandlers)
     ASSERT_NE(form.Panel1, nullptr);
     ASSERT_NE(form.SpeedButton1, nullptr);
     ASSERT_NE(form.Image1, nullptr);
-    EXPECT_EQ(form.windowTitle(), "Loaded");
-    EXPECT_EQ(widget(form.Panel1)->parentWidget(), form.clientArea());
+    EXPECT_EQ(formWindow(form)->windowTitle(), "Loaded");
+    EXPECT_EQ(widget(form.Panel1)->parentWidget(), formWindow(form)->clientArea());
     EXPECT_EQ(widget(form.SpeedButton1)->parentWidget(), widget(form.Panel1));
     EXPECT_EQ(widget(form.Panel1)->width(), 300);  // stored twice: the later value wins
     EXPECT_EQ(form.Panel1->bevelOuter(), toolkit::BevelCut::Lowered);
     EXPECT_FALSE(form.Image1->Visible());
 
-    form.resize(400, 300);
-    form.show();
+    formWindow(form)->resize(400, 300);
+    formWindow(form)->show();
     QTest::mouseClick(widget(form.SpeedButton1), Qt::LeftButton, {}, widget(form.SpeedButton1)->rect().center());
     EXPECT_EQ(form.clicks, 1);
     EXPECT_EQ(form.lastSender, form.SpeedButton1);
@@ -147,7 +147,7 @@ TEST(FormLoader, FinishedWindowHasItsAlignedControlsInPlaceBeforeItIsShown)
     r.children[0].children[0].properties.push_back({"Align", Value::ident("alClient")});
     TLoaderForm form;
     toolkit::FormLoader(form).load(r);
-    ASSERT_FALSE(form.isVisible());
+    ASSERT_FALSE(formWindow(form)->isVisible());
     // Inside the panel's one-pixel lowered bevel.
     EXPECT_EQ(widget(form.SpeedButton1)->geometry(), QRect(1, 1, 298, 198));
 }

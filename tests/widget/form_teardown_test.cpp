@@ -24,9 +24,9 @@ TEST(FormTeardown, DestroyingAShownFocusedWindowLeavesNothingWatching)
     auto form = std::make_unique<ui::TForm1>();
     toolkit::loadDescription(*form);
     form->setWindowState(toolkit::WindowState::Normal);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    formWindow(*form)->show();
+    QApplication::setActiveWindow(formWindow(*form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formWindow(*form)));
     textBox(form->Memo1)->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return textBox(form->Memo1)->hasFocus(); }));
 

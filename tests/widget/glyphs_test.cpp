@@ -85,8 +85,8 @@ protected:
     std::string checkButton(const ButtonGlyph& g, State state)
     {
         toolkit::TSpeedButton* b = button(g);
-        const QImage shot = form->grab().toImage();
-        const QPoint origin = widget(b)->mapTo(form.get(), QPoint(0, 0));
+        const QImage shot = formWindow(*form)->grab().toImage();
+        const QPoint origin = widget(b)->mapTo(formWindow(*form), QPoint(0, 0));
         const graphics::Raster glyph = graphics::readBitmap(contentFile(g.file), graphics::PixelFormat::Xrgb32);
         const std::uint32_t key = glyph.rgbAt(0, glyph.height() - 1);
         const QPoint at = g.up + (state == State::Down ? QPoint(1, 1) : QPoint(0, 0));
@@ -276,7 +276,7 @@ TEST_F(MainFormTest, ApplicationAndWindowShowTheSyringeIcon)
 {
     ASSERT_NE(toolkit::Application, nullptr);
     const QIcon& programIcon = dynamic_cast<toolkit::QtPlatform&>(toolkit::Application->platform()).icon();
-    for (const QIcon& icon : std::vector<QIcon>{programIcon, QApplication::windowIcon(), form->windowIcon()}) {
+    for (const QIcon& icon : std::vector<QIcon>{programIcon, QApplication::windowIcon(), formWindow(*form)->windowIcon()}) {
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         EXPECT_EQ(transparentPixels(icon), 835);

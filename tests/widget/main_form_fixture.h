@@ -24,10 +24,10 @@ protected:
         form = std::make_unique<ui::TForm1>();
         toolkit::loadDescription(*form);
         form->setWindowState(toolkit::WindowState::Normal);
-        form->resize(clientWidth, clientHeight);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        formWindow(*form)->resize(clientWidth, clientHeight);
+        formWindow(*form)->show();
+        QApplication::setActiveWindow(formWindow(*form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(formWindow(*form)));
     }
 
     void click(toolkit::TSpeedButton* button, Qt::MouseButton which = Qt::LeftButton)

@@ -16,14 +16,14 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
         QWidget* parent;
         Bounds bounds;
     } table[] = {
-        {widget(form->Image1), form->clientArea(), {201, 0, 1181, 1752}},
-        {widget(form->Image2), form->clientArea(), {-188, -1206, 1700, 2494}},
-        {widget(form->Panel1), form->clientArea(), {0, 0, 201, 1752}},
+        {widget(form->Image1), formWindow(*form)->clientArea(), {201, 0, 1181, 1752}},
+        {widget(form->Image2), formWindow(*form)->clientArea(), {-188, -1206, 1700, 2494}},
+        {widget(form->Panel1), formWindow(*form)->clientArea(), {0, 0, 201, 1752}},
         {widget(form->SpeedButton1), widget(form->Panel1), {32, 76, 143, 135}},
         {widget(form->SpeedButton2), widget(form->Panel1), {36, 228, 143, 135}},
         {widget(form->SpeedButton3), widget(form->Panel1), {38, 380, 143, 135}},
         {widget(form->Memo1), widget(form->Panel1), {8, 8, 185, 65}},
-        {widget(form->Panel2), form->clientArea(), {192, 4, 1173, 1338}},
+        {widget(form->Panel2), formWindow(*form)->clientArea(), {192, 4, 1173, 1338}},
         {widget(form->Image3), widget(form->Panel2), {60, 2, 577, 479}},
         {widget(form->Memo2), widget(form->Panel2), {1, 484, 1171, 853}},
     };
@@ -38,16 +38,16 @@ TEST_F(MainFormTest, EveryControlAtItsStoredGeometry)
 
 TEST_F(MainFormTest, StoredWindowSettings)
 {
-    EXPECT_EQ(form->windowTitle(), "Traditional Chinese Medicine help you to become a doctor!");
+    EXPECT_EQ(formWindow(*form)->windowTitle(), "Traditional Chinese Medicine help you to become a doctor!");
     EXPECT_EQ(form->restoredBounds(), (Bounds{239, 108, 1032, 651}));
-    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(formWindow(*form)->objectName(), "Form1");
     EXPECT_EQ(form->pixelsPerInch(), 96);
     EXPECT_EQ(form->textHeight(), 13);
     // The window font stands in for the stored face and measures the stored text height.
-    EXPECT_EQ(QFontMetrics(form->font()).height(), 13);
-    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(QFontMetrics(formWindow(*form)->font()).height(), 13);
+    EXPECT_EQ(formWindow(*form)->font().pixelSize(), 11);
     // Every control uses the window's font.
-    EXPECT_EQ(textBox(form->Memo1)->font(), form->font());
+    EXPECT_EQ(textBox(form->Memo1)->font(), formWindow(*form)->font());
 }
 
 TEST_F(MainFormTest, StartsInViewOneWithTheCaretAtTheStartOfTheDisclaimer)
@@ -65,21 +65,21 @@ TEST_F(MainFormTest, WindowedControlsLieAboveGraphicOnesAndLaterAboveEarlier)
 {
     form->SpeedButton3Click(nullptr);
     // Panel2 covers Panel1's rightmost columns, including Memo1's last column.
-    EXPECT_EQ(form->childAt(196, 100), widget(form->Panel2));
-    EXPECT_EQ(form->childAt(200, 300), widget(form->Panel2));
-    EXPECT_EQ(form->childAt(192, 40), widget(form->Panel2));
-    EXPECT_EQ(form->childAt(191, 40), widget(form->Memo1));  // its border, left of Panel2
-    EXPECT_EQ(form->childAt(200, 3), widget(form->Panel1));  // above Panel2
+    EXPECT_EQ(formWindow(*form)->childAt(196, 100), widget(form->Panel2));
+    EXPECT_EQ(formWindow(*form)->childAt(200, 300), widget(form->Panel2));
+    EXPECT_EQ(formWindow(*form)->childAt(192, 40), widget(form->Panel2));
+    EXPECT_EQ(formWindow(*form)->childAt(191, 40), widget(form->Memo1));  // its border, left of Panel2
+    EXPECT_EQ(formWindow(*form)->childAt(200, 3), widget(form->Panel1));  // above Panel2
     // No button is covered.
-    EXPECT_EQ(form->childAt(179, 400), widget(form->SpeedButton3));
+    EXPECT_EQ(formWindow(*form)->childAt(179, 400), widget(form->SpeedButton3));
     // Within Panel1 the text box lies above the buttons; on the window the
     // panel lies above the pictures, though created after them.
     const QObjectList& panelChildren = widget(form->Panel1)->children();
     EXPECT_GT(panelChildren.indexOf(widget(form->Memo1)), panelChildren.indexOf(widget(form->SpeedButton3)));
     // The eye chart reaches under the navigation panel, which stays on top.
     form->SpeedButton2Click(nullptr);
-    EXPECT_EQ(form->childAt(20, 600), widget(form->Panel1));
-    EXPECT_EQ(form->childAt(300, 600), widget(form->Image2));
+    EXPECT_EQ(formWindow(*form)->childAt(20, 600), widget(form->Panel1));
+    EXPECT_EQ(formWindow(*form)->childAt(300, 600), widget(form->Image2));
 }
 
 TEST_F(MainFormTest, TabStaysInTheOnlyTextBoxThatCanTakeTheFocus)

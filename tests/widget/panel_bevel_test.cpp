@@ -13,11 +13,11 @@ protected:
     void SetUp() override { open(1400, 1800); }
 
     QRgb pixel(int x, int y) const { return shot.pixel(x, y); }
-    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, form->palette()).rgb(); }
-    QRgb shadow() const { return toolkit::resolveColour(toolkit::clBtnShadow, form->palette()).rgb(); }
-    QRgb highlight() const { return toolkit::resolveColour(toolkit::clBtnHighlight, form->palette()).rgb(); }
+    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, formWindow(*form)->palette()).rgb(); }
+    QRgb shadow() const { return toolkit::resolveColour(toolkit::clBtnShadow, formWindow(*form)->palette()).rgb(); }
+    QRgb highlight() const { return toolkit::resolveColour(toolkit::clBtnHighlight, formWindow(*form)->palette()).rgb(); }
 
-    void take() { shot = form->grab().toImage(); }
+    void take() { shot = formWindow(*form)->grab().toImage(); }
 
     QImage shot;
 };

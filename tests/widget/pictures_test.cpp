@@ -50,7 +50,7 @@ toolkit::TJPEGImage& jpegOf(toolkit::TImage* image)
 class PicturesTest : public MainFormTest {
 protected:
     QRgb at(const QImage& shot, int x, int y) const { return shot.pixel(x, y) & 0xFFFFFF; }
-    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, form->palette()).rgb() & 0xFFFFFF; }
+    QRgb face() const { return toolkit::resolveColour(toolkit::clBtnFace, formWindow(*form)->palette()).rgb() & 0xFFFFFF; }
 };
 
 TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
@@ -64,7 +64,7 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     // Loading reads each header once; asking for the size reads nothing.
     EXPECT_EQ(eye.headerReads(), 1);
 
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_EQ(hand.decodeCount(), 1);
     EXPECT_EQ(hand.headerReads(), 2);  // the decode's own
     EXPECT_EQ(eye.decodeCount(), 0);  // hidden: never painted
@@ -73,7 +73,7 @@ TEST_F(PicturesTest, ChartsDecodeOnTheirFirstPaintOnly)
     for (int round = 0; round < 2; ++round) {
         for (toolkit::TSpeedButton* b : {form->SpeedButton2, form->SpeedButton3, form->SpeedButton1}) {
             click(b);
-            form->grab();
+            formWindow(*form)->grab();
         }
     }
     EXPECT_EQ(hand.decodeCount(), 1);
@@ -118,10 +118,10 @@ TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->width(), 544);  // from the headers alone
     EXPECT_EQ(face->height(), 477);
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_EQ(face->readCount(), 0);
     click(form->SpeedButton3);
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_EQ(face->readCount(), 1);
 
     QScrollBar& bar = form->VertScrollBar().bar();
@@ -129,11 +129,11 @@ TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
     for (const auto step : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                             QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderToMinimum}) {
         bar.triggerAction(step);
-        form->grab();
+        formWindow(*form)->grab();
     }
     click(form->SpeedButton1);
     click(form->SpeedButton3);
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_EQ(face->readCount(), 1);
 }
 
@@ -178,7 +178,7 @@ TEST_F(PicturesTest, ChartsShowOnePicturePixelPerScreenPixel)
 {
     auto handChart = referenceChart("hand-chart.jpg");
     const Raster& hand = handChart.decode();
-    QImage shot = form->grab().toImage();
+    QImage shot = formWindow(*form)->grab().toImage();
     // The hand chart starts at the panel's right edge, top of the plane.
     for (const QPoint p : {QPoint(201, 0), QPoint(202, 0), QPoint(700, 500), QPoint(1250, 950)})
         EXPECT_EQ(at(shot, p.x(), p.y()), hand.rgbAt(p.x() - 201, p.y())) << p.x() << "," << p.y();
@@ -186,7 +186,7 @@ TEST_F(PicturesTest, ChartsShowOnePicturePixelPerScreenPixel)
     auto eyeChart = referenceChart("eye-chart.jpg");
     const Raster& eye = eyeChart.decode();
     click(form->SpeedButton2);
-    shot = form->grab().toImage();
+    shot = formWindow(*form)->grab().toImage();
     // Right of the panel the first visible eye-chart pixel is column 389, row 1206.
     EXPECT_EQ(at(shot, 201, 0), eye.rgbAt(389, 1206));
     for (const QPoint p : {QPoint(600, 300), QPoint(1250, 950)})
@@ -201,7 +201,7 @@ TEST_F(PicturesTest, FacePictureLeavesStripsOfThePanelBackground)
     const auto bytes = contentFile("face-zones.bmp");
     const Raster bitmap = graphics::readBitmap(bytes, PixelFormat::Xrgb32);
     click(form->SpeedButton3);
-    const QImage shot = form->grab().toImage();
+    const QImage shot = formWindow(*form)->grab().toImage();
     // Image3's top-left corner on the window: Panel2 (192, 4) + (60, 2).
     const int x0 = 252;
     const int y0 = 6;

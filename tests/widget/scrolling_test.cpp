@@ -17,7 +17,7 @@ using toolkit::Axis;
 
 class ScrollingTest : public MainFormTest {
 protected:
-    int thickness() const { return form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form.get()); }
+    int thickness() const { return formWindow(*form)->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, formWindow(*form)); }
     int h() const { return form->HorzScrollBar().Position(); }
     int v() const { return form->VertScrollBar().Position(); }
     QPoint position() const { return {h(), v()}; }
@@ -29,7 +29,7 @@ protected:
         return nullptr;
     }
     // What the screen shows of the window (the backing store, not a new paint).
-    QImage onScreen() const { return form->screen()->grabWindow(form->winId()).toImage(); }
+    QImage onScreen() const { return formWindow(*form)->screen()->grabWindow(formWindow(*form)->winId()).toImage(); }
 };
 
 TEST_F(ScrollingTest, EachViewHasItsOwnRangeAndMaximum)
@@ -45,7 +45,7 @@ TEST_F(ScrollingTest, EachViewHasItsOwnRangeAndMaximum)
         EXPECT_EQ(form->VertScrollBar().Range(), view.vertical);
         EXPECT_TRUE(form->HorzScrollBar().IsScrollBarVisible());
         EXPECT_TRUE(form->VertScrollBar().IsScrollBarVisible());
-        EXPECT_EQ(form->clientArea()->size(), QSize(1280 - t, 976 - t));
+        EXPECT_EQ(formWindow(*form)->clientArea()->size(), QSize(1280 - t, 976 - t));
         // Each bar stops short of the other: the corner square stays free.
         EXPECT_EQ(bar(Qt::Horizontal)->geometry(), QRect(0, 976 - t, 1280 - t, t));
         EXPECT_EQ(bar(Qt::Vertical)->geometry(), QRect(1280 - t, 0, t, 976 - t));
@@ -137,9 +137,9 @@ TEST_F(ScrollingTest, LineAndPageStepsOfTheBars)
     EXPECT_EQ(v(), 0);
     // A click in the track below the thumb pages by the whole visible height.
     QTest::mouseClick(vertical, Qt::LeftButton, {}, QPoint(vertical->width() / 2, vertical->height() - 30));
-    EXPECT_EQ(v(), form->clientArea()->height());
+    EXPECT_EQ(v(), formWindow(*form)->clientArea()->height());
     vertical->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(v(), 1752 - form->clientArea()->height());
+    EXPECT_EQ(v(), 1752 - formWindow(*form)->clientArea()->height());
     vertical->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(v(), 0);
 }
@@ -148,13 +148,13 @@ TEST_F(ScrollingTest, EnlargingWhileScrolledToTheEndPullsThePositionsBack)
 {
     form->setScrollPosition(Axis::Horizontal, 100000);
     form->setScrollPosition(Axis::Vertical, 100000);
-    form->resize(1300, 1200);
+    formWindow(*form)->resize(1300, 1200);
     QCoreApplication::processEvents();
-    const QSize visible = form->clientArea()->size();
+    const QSize visible = formWindow(*form)->clientArea()->size();
     EXPECT_EQ(position(), QPoint(1382 - visible.width(), 1752 - visible.height()));
     // The far edge of the content meets the client area's edge.
     EXPECT_EQ(widget(form->Image1)->geometry().right() + 1, visible.width());
-    form->resize(1500, 1800);
+    formWindow(*form)->resize(1500, 1800);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->VertScrollBar().IsScrollBarVisible());
     EXPECT_FALSE(form->HorzScrollBar().IsScrollBarVisible());
@@ -188,19 +188,19 @@ TEST_F(ScrollingTest, ComingBackToTheSameControlScrollsNothing)
         const QPoint before = position();
         if (std::string_view(how) == "another window activated") {
             QApplication::setActiveWindow(nullptr);
-            QApplication::setActiveWindow(form.get());
+            QApplication::setActiveWindow(formWindow(*form));
         } else if (std::string_view(how) == "minimised and restored") {
-            form->showMinimized();
+            formWindow(*form)->showMinimized();
             QCoreApplication::processEvents();
-            form->showNormal();
-            QApplication::setActiveWindow(form.get());
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            formWindow(*form)->showNormal();
+            QApplication::setActiveWindow(formWindow(*form));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(formWindow(*form)));
         } else {
             ErrorBoxWatcher watcher;
             toolkit::Application->ShowException(toolkit::EReadError("a message"));
             ASSERT_EQ(watcher.boxes.size(), 1u);
             // The window manager hands the activation back to the window.
-            QApplication::setActiveWindow(form.get());
+            QApplication::setActiveWindow(formWindow(*form));
         }
         EXPECT_EQ(position(), before) << how;
     };
@@ -234,13 +234,13 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
 {
     // Through the window, as the platform delivers a wheel turn over `w`.
     auto wheelOver = [this](QWidget* w) {
-        const QPoint at = w->mapTo(form.get(), w->rect().center());
-        QWheelEvent wheel(at, form->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        const QPoint at = w->mapTo(formWindow(*form), w->rect().center());
+        QWheelEvent wheel(at, formWindow(*form)->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->windowHandle(), &wheel);
+        QApplication::sendEvent(formWindow(*form)->windowHandle(), &wheel);
     };
     for (QWidget* target : {widget(form->Image1), widget(form->Panel1),
-                            static_cast<QWidget*>(bar(Qt::Vertical)), static_cast<QWidget*>(form.get())}) {
+                            static_cast<QWidget*>(bar(Qt::Vertical)), static_cast<QWidget*>(formWindow(*form))}) {
         wheelOver(target);
         EXPECT_EQ(position(), QPoint(0, 0)) << target->objectName().toStdString();
     }
@@ -254,16 +254,16 @@ TEST_F(ScrollingTest, TheWheelNeverScrollsTheWindow)
     EXPECT_EQ(position(), shown);
     // With the focus on the window itself the wheel does nothing either.
     click(form->SpeedButton1);
-    ASSERT_EQ(QApplication::focusWidget(), form.get());
+    ASSERT_EQ(QApplication::focusWidget(), formWindow(*form));
     const QPoint there = position();
     for (QWidget* target : {widget(form->Image1), static_cast<QWidget*>(bar(Qt::Vertical)),
-                            static_cast<QWidget*>(bar(Qt::Horizontal)), static_cast<QWidget*>(form.get())}) {
+                            static_cast<QWidget*>(bar(Qt::Horizontal)), static_cast<QWidget*>(formWindow(*form))}) {
         wheelOver(target);
         EXPECT_EQ(position(), there) << target->objectName().toStdString();
     }
     // Keys act inside the focused box only.
-    QTest::keyClick(form.get(), Qt::Key_PageDown);
-    QTest::keyClick(form.get(), Qt::Key_End);
+    QTest::keyClick(formWindow(*form), Qt::Key_PageDown);
+    QTest::keyClick(formWindow(*form), Qt::Key_End);
     EXPECT_EQ(position(), there);
 }
 
@@ -298,9 +298,9 @@ TEST_F(ScrollingTest, ScrollingMovesPixelsAndPaintsOnlyTheNewStrip)
     form->setScrollPosition(Axis::Vertical, 400);
     form->setScrollPosition(Axis::Horizontal, 50);
     QCoreApplication::processEvents();
-    const QSize visible = form->clientArea()->size();
+    const QSize visible = formWindow(*form)->clientArea()->size();
 
-    RepaintRecorder recorder(form->clientArea());
+    RepaintRecorder recorder(formWindow(*form)->clientArea());
     form->setScrollPosition(Axis::Vertical, 408);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorder.painted, QRegion(0, visible.height() - 8, visible.width(), 8));
@@ -313,7 +313,7 @@ TEST_F(ScrollingTest, ScrollingMovesPixelsAndPaintsOnlyTheNewStrip)
     // What the screen shows after the moves equals a fresh paint of every
     // control at the same position.
     const QImage scrolled = onScreen();
-    for (QWidget* w : form->clientArea()->findChildren<QWidget*>())
+    for (QWidget* w : formWindow(*form)->clientArea()->findChildren<QWidget*>())
         if (w->isVisible())
             w->repaint();
     QCoreApplication::processEvents();
@@ -328,11 +328,11 @@ TEST_F(ScrollingTest, ResizingPaintsOnlyTheNewlyExposedArea)
 {
     open(1000, 700);
     QCoreApplication::processEvents();
-    const QSize before = form->clientArea()->size();
-    RepaintRecorder recorder(form->clientArea());
-    form->resize(form->width() + 40, form->height());
+    const QSize before = formWindow(*form)->clientArea()->size();
+    RepaintRecorder recorder(formWindow(*form)->clientArea());
+    formWindow(*form)->resize(formWindow(*form)->width() + 40, formWindow(*form)->height());
     QCoreApplication::processEvents();
-    const QSize after = form->clientArea()->size();
+    const QSize after = formWindow(*form)->clientArea()->size();
     ASSERT_EQ(after, before + QSize(40, 0));
     EXPECT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(QRegion(before.width(), 0, 40, after.height()).contains(recorder.painted.boundingRect()))

@@ -149,10 +149,10 @@ protected:
     // panel: the window hands it to the focused text box.
     void wheel(int delta)
     {
-        const QPoint at = widget(form->Panel1)->mapTo(form.get(), widget(form->Panel1)->rect().center());
-        QWheelEvent event(at, form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        const QPoint at = widget(form->Panel1)->mapTo(formWindow(*form), widget(form->Panel1)->rect().center());
+        QWheelEvent event(at, formWindow(*form)->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->windowHandle(), &event);
+        QApplication::sendEvent(formWindow(*form)->windowHandle(), &event);
     }
 
     QScrollBar* windowBar(Qt::Orientation o) const

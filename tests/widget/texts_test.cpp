@@ -332,11 +332,11 @@ TEST_F(MainFormTest, TheArticleIsLaidOutWhenView3FirstShows)
     unshown.setHeldText(form->Memo2->heldText());
     EXPECT_EQ(laidOutLines(&unshown), 0);
 
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_GT(laidOutLines(form->Memo1), 0);
     EXPECT_EQ(laidOutLines(form->Memo2), 0);
     form->SpeedButton3Click(nullptr);
-    form->grab();
+    formWindow(*form)->grab();
     EXPECT_GT(laidOutLines(form->Memo2), 0);
 }
 
@@ -370,8 +370,8 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
         }
     });
     poll.start();
-    const QPoint at = textBox(memo)->viewport()->mapTo(form.get(), QPoint(40, 20));
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+    const QPoint at = textBox(memo)->viewport()->mapTo(formWindow(*form), QPoint(40, 20));
+    QTest::mouseClick(formWindow(*form)->windowHandle(), Qt::RightButton, {}, at);
     QTRY_VERIFY_WITH_TIMEOUT(opened, 3000);
     poll.stop();
     EXPECT_TRUE(isMenu);
@@ -381,7 +381,7 @@ TEST_F(MainFormTest, RightClickFocusesTheBoxThenOpensTheStandardContextMenu)
     // The box keeps the window's focus once the menu has gone. (Whether the
     // window is active again at once is the platform's affair: under load the
     // offscreen platform sometimes leaves no window active after a popup.)
-    EXPECT_EQ(form->focusWidget(), textBox(memo));
+    EXPECT_EQ(formWindow(*form)->focusWidget(), textBox(memo));
     for (const char* name : {"Copy", "Paste", "Select All"})
         EXPECT_TRUE(std::ranges::any_of(actions, [name](const QString& a) { return a.startsWith(name); }))
             << name << " in " << actions.join(", ").toStdString();

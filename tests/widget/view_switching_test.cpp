@@ -130,8 +130,8 @@ TEST_F(MainFormTest, DoubleClickCountsAsTwoClicks)
     widget(form->SpeedButton2)->installEventFilter(&doubleClicks);
     // Through the window, as the platform delivers it: press, release, press
     // with a double-click event, release.
-    const QPoint at = widget(form->SpeedButton2)->mapTo(form.get(), widget(form->SpeedButton2)->rect().center());
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    const QPoint at = widget(form->SpeedButton2)->mapTo(formWindow(*form), widget(form->SpeedButton2)->rect().center());
+    QTest::mouseDClick(formWindow(*form)->windowHandle(), Qt::LeftButton, {}, at);
     ASSERT_EQ(doubleClicks.count, 1);
     EXPECT_EQ(clicks.count, 2);
     EXPECT_EQ(view(), view2);
@@ -183,9 +183,9 @@ TEST_F(MainFormTest, HidingTheViewWithTheFocusLeavesItOnTheWindowUntilTab)
     textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), textBox(form->Memo2));
     click(form->SpeedButton1);
-    EXPECT_EQ(QApplication::focusWidget(), form.get());
+    EXPECT_EQ(QApplication::focusWidget(), formWindow(*form));
     EXPECT_EQ(form->activeControl(), nullptr);
-    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QTest::keyClick(formWindow(*form), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 
     // With the focus in Memo1, switching views leaves it there.
@@ -199,9 +199,9 @@ TEST_F(MainFormTest, TheWindowsNextActivationGivesTheFocusToTheFirstTextBox)
     click(form->SpeedButton3);
     textBox(form->Memo2)->setFocus(Qt::MouseFocusReason);
     click(form->SpeedButton2);
-    ASSERT_EQ(QApplication::focusWidget(), form.get());
+    ASSERT_EQ(QApplication::focusWidget(), formWindow(*form));
     QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(formWindow(*form));
     EXPECT_EQ(QApplication::focusWidget(), textBox(form->Memo1));
 }
 
