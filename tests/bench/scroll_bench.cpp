@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const int line = form.VertScrollBar().bar().singleStep();
+    const int line = tcm::toolkit::formWidget(form).scrollBar(tcm::toolkit::Axis::Vertical).singleStep();
     const int from = 400;
     form.setScrollPosition(tcm::toolkit::Axis::Vertical, from);
     QCoreApplication::processEvents();
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
     }
 
     QWidget& client = *tcm::toolkit::formWidget(form).clientArea();
-    QScrollBar& bar = form.VertScrollBar().bar();
+    QScrollBar& bar = tcm::toolkit::formWidget(form).scrollBar(tcm::toolkit::Axis::Vertical);
     constexpr int run = 10;
     std::vector<Parts> steps, repaints, bars;
     for (int i = 0; i < rounds; ++i) {

@@ -3,6 +3,7 @@
 // move takes the view past the content's end.
 
 #include "toolkit/controls/control_scroll_bar.h"
+#include "toolkit/qt/window_scroll_bar.h"
 
 #include <QScrollBar>
 #include <QWidget>
@@ -25,14 +26,18 @@ TEST(ControlScrollBar, NeverScrollsPastTheContentsEnd)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.range) + " in " + std::to_string(c.visible));
         QWidget window;
-        toolkit::TControlScrollBar scroll(toolkit::Axis::Vertical, window);
-        scroll.place(c.range, c.range > c.visible, QRect(0, 0, 16, c.visible), c.visible);
-        EXPECT_EQ(scroll.bar().maximum(), c.largest);
-        EXPECT_EQ(scroll.bar().pageStep(), c.visible);
+        QScrollBar* bar = toolkit::createWindowScrollBar(toolkit::Axis::Vertical, window);
+        toolkit::TControlScrollBar scroll(toolkit::Axis::Vertical);
+        const bool shown = c.range > c.visible;
+        scroll.setRange(c.range, shown);
+        toolkit::placeWindowScrollBar(*bar, {shown, scroll.Range()}, c.visible, QRect(0, 0, 16, c.visible));
+        EXPECT_EQ(bar->maximum(), c.largest);
+        EXPECT_EQ(bar->pageStep(), c.visible);
+        EXPECT_EQ(bar->singleStep(), toolkit::ScrollAxis::increment);
+        EXPECT_EQ(bar->isVisibleTo(&window), shown);
 
         EXPECT_EQ(scroll.scrollTo(c.range, c.visible), -c.largest);  // the content moves up by the largest position
         EXPECT_EQ(scroll.Position(), c.largest);
-        EXPECT_EQ(scroll.bar().value(), c.largest);
         scroll.scrollTo(-40, c.visible);
         EXPECT_EQ(scroll.Position(), 0);
     }

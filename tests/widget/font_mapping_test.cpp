@@ -1,7 +1,7 @@
 // The window's stored font on this desktop: the substitute face, and pixel
 // sizes from stored heights of any value.
 
-#include "toolkit/controls/font_mapping.h"
+#include "toolkit/qt/font_mapping.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -123,14 +123,14 @@ TEST_F(MainFormTest, MinimisedStartShowsNothingAndRestoresToTheStoredBounds)
     toolkit::loadDescription(other);
     other.setWindowState(toolkit::startupWindowState(other.windowState(), toolkit::SW_SHOWMINNOACTIVE));
     other.showInState();
-    EXPECT_TRUE(other.isMinimized());
-    EXPECT_FALSE(other.isMaximized());
+    EXPECT_TRUE(formWindow(other)->isMinimized());
+    EXPECT_FALSE(formWindow(other)->isMaximized());
 
-    other.showNormal();
+    formWindow(other)->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(other.windowState(), toolkit::WindowState::Normal);
     // The offscreen platform draws no frame, so the client area takes the whole stored size.
-    EXPECT_EQ(other.frameGeometry(), QRect(239, 108, 1032, 651));
+    EXPECT_EQ(formWindow(other)->frameGeometry(), QRect(239, 108, 1032, 651));
 }
 
 }  // namespace

@@ -90,9 +90,9 @@ TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
     ui::TForm1 other;
     toolkit::loadDescription(other);
     other.setWindowState(toolkit::WindowState::Normal);
-    other.resize(1280, 976);
+    formWindow(other)->resize(1280, 976);
     EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 0);
-    other.show();  // no event has been handled: nothing is painted yet
+    formWindow(other)->show();  // no event has been handled: nothing is painted yet
     EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);
     EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
     // Decoded off the GUI thread, with no paint asking for it.
@@ -100,12 +100,12 @@ TEST_F(PicturesTest, ShowingTheWindowStartsTheFirstFramesChartOnly)
     EXPECT_NE(decoder, std::thread::id()) << "not decoded before the first paint";
     EXPECT_NE(decoder, std::this_thread::get_id()) << "decoded on the GUI thread";
 
-    const QImage shot = other.grab().toImage();
+    const QImage shot = formWindow(other)->grab().toImage();
     EXPECT_EQ(jpegOf(other.Image1).decodeCount(), 1);
     EXPECT_EQ(jpegOf(other.Image1).headerReads(), 2);
     EXPECT_EQ(jpegOf(other.Image2).decodeCount(), 0);
     auto reference = referenceChart("hand-chart.jpg");
-    const QPoint chart = widget(other.Image1)->mapTo(&other, QPoint(0, 0));
+    const QPoint chart = widget(other.Image1)->mapTo(formWindow(other), QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(380, 36), QPoint(700, 900)})
         EXPECT_EQ(shot.pixel(chart + p) & 0xFFFFFF, reference.decode().rgbAt(p.x(), p.y())) << p.x() << "," << p.y();
 }
@@ -124,7 +124,7 @@ TEST_F(PicturesTest, FacePictureIsReadOnItsFirstPaintOnly)
     formWindow(*form)->grab();
     EXPECT_EQ(face->readCount(), 1);
 
-    QScrollBar& bar = form->VertScrollBar().bar();
+    QScrollBar& bar = formWindow(*form)->scrollBar(toolkit::Axis::Vertical);
     ASSERT_TRUE(form->VertScrollBar().IsScrollBarVisible());
     for (const auto step : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
                             QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderToMinimum}) {

@@ -2,7 +2,7 @@
 // put back on them while the window manager settles its frame: a few times,
 // then no more, so the user's own moves are never undone.
 
-#include "toolkit/controls/restored_placement.h"
+#include "toolkit/qt/restored_placement.h"
 
 #include <QApplication>
 #include <QMoveEvent>

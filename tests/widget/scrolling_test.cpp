@@ -23,7 +23,7 @@ protected:
     QPoint position() const { return {h(), v()}; }
     QScrollBar* bar(Qt::Orientation o) const
     {
-        for (auto* b : form->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        for (auto* b : formWindow(*form)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
             if (b->orientation() == o)
                 return b;
         return nullptr;
@@ -142,6 +142,22 @@ TEST_F(ScrollingTest, LineAndPageStepsOfTheBars)
     EXPECT_EQ(v(), 1752 - formWindow(*form)->clientArea()->height());
     vertical->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(v(), 0);
+}
+
+// A move the program makes puts the bars where the content is, clamped.
+TEST_F(ScrollingTest, BarsFollowTheProgramsMoves)
+{
+    open(1024, 720);
+    const struct {
+        Axis axis;
+        Qt::Orientation orientation;
+        int requested;
+    } cases[] = {{Axis::Vertical, Qt::Vertical, 100000}, {Axis::Vertical, Qt::Vertical, 40},
+                 {Axis::Horizontal, Qt::Horizontal, 100000}, {Axis::Horizontal, Qt::Horizontal, -5}};
+    for (const auto& c : cases) {
+        form->setScrollPosition(c.axis, c.requested);
+        EXPECT_EQ(bar(c.orientation)->value(), c.axis == Axis::Vertical ? v() : h()) << c.requested;
+    }
 }
 
 TEST_F(ScrollingTest, EnlargingWhileScrolledToTheEndPullsThePositionsBack)

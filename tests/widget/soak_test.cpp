@@ -157,7 +157,7 @@ protected:
 
     QScrollBar* windowBar(Qt::Orientation o) const
     {
-        for (auto* b : form->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        for (auto* b : formWindow(*form)->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
             if (b->orientation() == o)
                 return b;
         return nullptr;

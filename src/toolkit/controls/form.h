@@ -1,36 +1,35 @@
 #pragma once
 
-#include "toolkit/paint/stored_colour.h"
 #include "toolkit/controls/control.h"
 #include "toolkit/controls/control_scroll_bar.h"
-#include "toolkit/controls/font_mapping.h"
 #include "toolkit/model/scroll_settling.h"
+#include "toolkit/native/form_window.h"
 #include "toolkit/objects/object.h"
+#include "toolkit/paint/stored_colour.h"
+#include "toolkit/paint/stored_font.h"
 #include "toolkit/rules/geometry.h"
 #include "toolkit/rules/show_mode.h"
 
-#include <QWidget>
-
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace tcm::toolkit {
-
-class FocusScrolling;
-class FormClient;
-class RestoredPlacement;
-class WheelRouting;
 
 // A top-level window built from a stored description. Its controls lie on a
 // content plane that the window scrolls over: the client area (inside the
 // scroll bars, when they show) shows the plane from the two positions on.
 // Aligned controls are placed in the layout rectangle, which is at least the
-// content and at least the visible area.
-class TForm : public QWidget, public TContainer, public TObject, private ScrolledWindow {
-    Q_OBJECT
-
+// content and at least the visible area. The platform's window carries out
+// what the rules here decide.
+class TForm : public TContainer, public TObject, private ScrolledWindow, private native::FormEvents {
 public:
     TForm();
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    native::FormWindow& window() const { return *window_; }
 
     // While a description is applied, nothing is aligned; finishing applies
     // the font, scales the layout for this display, stacks the controls,
@@ -60,10 +59,7 @@ public:
 
     void realign() override;
 
-    // The widget the window's own controls are children of: the visible
-    // area, which the content plane scrolls under.
-    QWidget* clientArea() const;
-    // The same area as the container the window's own controls are created in.
+    // The container the window's own controls are created in.
     TContainer& contentPlane() const;
     TControlScrollBar& HorzScrollBar() { return horz_; }
     TControlScrollBar& VertScrollBar() { return vert_; }
@@ -73,56 +69,50 @@ public:
 
     // The control holding the focus inside this window, or null when the
     // window itself holds it.
-    QWidget* activeControl() const;
+    TControl* activeControl() const;
 
     // Stored properties of the window itself.
     static const ClassInfo& classInfo();
 
-signals:
-    // The window was closed, by any route.
-    void closed();
-
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Called once the description has been applied and the controls aligned.
     virtual void loaded() {}
 
 private:
     // The scroll layout's view of the window.
     std::vector<RangeChild> rangeChildren() const override;
-    int fullWidth() const override { return width(); }
-    int fullHeight() const override { return height(); }
+    int fullWidth() const override;
+    int fullHeight() const override;
     int barThickness() const override;
     void placeBars(ScrollBars bars, int horizontalRange, int verticalRange) override;
     void scrollTo(Axis axis, int position) override { setScrollPosition(axis, position); }
     void layOutContent() override;
     const ScrollAxis& axis(Axis axis) const override;
 
+    // What the platform's window reports.
+    void clientResized() override { realign(); }
+    void scrollRequested(Axis axis, int position) override { setScrollPosition(axis, position); }
+    void controlFocused(Bounds inner) override;
+    void firstShown(native::Extent largestClient) override;
+    void windowStateChanged(WindowState state) override { windowState_ = state; }
+
     void applyFont();
     void scaleForDisplay();
-    void buildTabOrder();
-    void focusFirstTabStop();
-    void prepareFirstFrame();
 
-    FormClient* client_;
-    TControlScrollBar horz_;
-    TControlScrollBar vert_;
+    TControlScrollBar horz_{Axis::Horizontal};
+    TControlScrollBar vert_{Axis::Vertical};
     bool loading_ = false;
     bool aligning_ = false;
-    bool firstFramePrepared_ = false;
     WindowState windowState_ = WindowState::Normal;
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    // The watchers are destroyed first of all, in the destructor's body.
-    std::unique_ptr<RestoredPlacement> placement_;
-    std::unique_ptr<FocusScrolling> focusScrolling_;
-    std::unique_ptr<WheelRouting> wheelRouting_;
+    // Last of all members, so that it goes first: the controls on it go
+    // with it while the rest of the window is whole.
+    std::unique_ptr<native::FormWindow> window_;
 };
+
+// Every control on `controls` and on those in turn, parents before children.
+std::vector<TControl*> allControls(const std::vector<TControl*>& controls);
 
 }  // namespace tcm::toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/native/control_window.h"
+#include "toolkit/native/form_window.h"
 #include "toolkit/native/text_box.h"
 
 #include <memory>
@@ -9,6 +10,7 @@ namespace tcm::toolkit {
 
 class TContainer;
 class TControl;
+class TForm;
 class TMemo;
 class TPanel;
 
@@ -37,6 +39,8 @@ public:
     virtual std::unique_ptr<ControlWindow> createGraphicWindow(TControl& control, TContainer& parent) = 0;
     // A text box's window on `parent`, owning the memo as a panel's window does.
     virtual TextBoxWindow createTextBoxWindow(TMemo& memo, TContainer& parent) = 0;
+    // The top-level window of `form`, reporting to `events`; the form owns it.
+    virtual std::unique_ptr<FormWindow> createFormWindow(TForm& form, FormEvents& events) = 0;
 };
 
 // The platform's factory; throws std::logic_error while none is set.

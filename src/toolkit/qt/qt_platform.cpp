@@ -1,9 +1,9 @@
 #include "toolkit/qt/qt_platform.h"
 
-#include "toolkit/controls/accessibility.h"
-#include "toolkit/controls/form.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/error_report.h"
 #include "toolkit/qt/font_configuration_preload.h"
+#include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/program_icon.h"
 #include "toolkit/qt/qt_window_factory.h"
 #include "toolkit/qt/runtime_directory.h"
@@ -127,7 +127,7 @@ void QtPlatform::listenForTermination(std::function<void()> terminate)
 
 void QtPlatform::watchClose(TForm& form, std::function<void()> closed)
 {
-    QObject::connect(&form, &TForm::closed, qt_.get(), std::move(closed));
+    QObject::connect(&formWidget(form), &FormWidget::closed, qt_.get(), std::move(closed));
 }
 
 void QtPlatform::showMainWindow(TForm& form, const std::string& title)
@@ -135,11 +135,12 @@ void QtPlatform::showMainWindow(TForm& form, const std::string& title)
     // X11 shows this as the window's icon name. Wayland has no icon name: a
     // dock names and draws the window from the desktop entry its app id
     // points to.
-    form.setWindowIconText(fromHeld(title));
+    FormWidget& window = formWidget(form);
+    window.setWindowIconText(fromHeld(title));
     if (!icon_.isNull())
-        form.setWindowIcon(icon_);
+        window.setWindowIcon(icon_);
     form.showInState();
-    windowLoss_ = std::make_unique<WindowLossWatch>(form);
+    windowLoss_ = std::make_unique<WindowLossWatch>(window);
 }
 
 int QtPlatform::runLoop()

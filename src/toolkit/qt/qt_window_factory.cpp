@@ -3,6 +3,7 @@
 #include "toolkit/qt/control_tree.h"
 #include "toolkit/controls/panel.h"
 #include "toolkit/qt/control_surface.h"
+#include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/memo_widget.h"
 #include "toolkit/qt/qt_control_window.h"
 
@@ -25,6 +26,11 @@ native::TextBoxWindow QtWindowFactory::createTextBoxWindow(TMemo& memo, TContain
 {
     auto* box = new MemoWidget(memo, &containerWidget(parent));
     return {controlWindow(*box), box};
+}
+
+std::unique_ptr<native::FormWindow> QtWindowFactory::createFormWindow(TForm& form, native::FormEvents& events)
+{
+    return std::make_unique<FormWidget>(form, events);
 }
 
 }  // namespace tcm::toolkit

@@ -1,7 +1,7 @@
-#include "toolkit/controls/wheel_routing.h"
+#include "toolkit/qt/wheel_routing.h"
 #include "toolkit/qt/control_tree.h"
 
-#include "toolkit/controls/form.h"
+#include "toolkit/qt/form_widget.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -10,13 +10,13 @@
 
 namespace tcm::toolkit {
 
-WheelRouting::WheelRouting(TForm& form) : form_(form) {}
+WheelRouting::WheelRouting(FormWidget& window) : window_(window) {}
 
 void WheelRouting::watchWindow()
 {
-    if (watching_ || !form_.windowHandle())
+    if (watching_ || !window_.windowHandle())
         return;
-    form_.windowHandle()->installEventFilter(this);
+    window_.windowHandle()->installEventFilter(this);
     watching_ = true;
 }
 
@@ -26,8 +26,8 @@ bool WheelRouting::eventFilter(QObject*, QEvent* event)
         return false;
     const auto* wheel = static_cast<QWheelEvent*>(event);
     const QPoint at = wheel->position().toPoint();
-    QWidget* under = form_.childAt(at);
-    QWidget* focused = form_.activeControl();
+    QWidget* under = window_.childAt(at);
+    QWidget* focused = window_.activeWidget();
     const TControl* control = focused ? asControl(focused) : nullptr;
     if (!control || control->kind() != TControl::Kind::Windowed)
         return true;
@@ -37,7 +37,7 @@ bool WheelRouting::eventFilter(QObject*, QEvent* event)
     // A text box scrolls on wheel turns that reach its viewport.
     auto* area = qobject_cast<QAbstractScrollArea*>(focused);
     QWidget* receiver = area ? area->viewport() : focused;
-    QWheelEvent handed(receiver->mapFrom(&form_, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
+    QWheelEvent handed(receiver->mapFrom(&window_, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
                        wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
                        wheel->inverted(), wheel->source());
     QCoreApplication::sendEvent(receiver, &handed);

@@ -1,4 +1,4 @@
-#include "toolkit/controls/classic_scroll_bar.h"
+#include "toolkit/qt/classic_scroll_bar.h"
 
 #include "toolkit/paint/bevel_painter.h"
 #include "toolkit/qt/palette_colours.h"

@@ -1,9 +1,9 @@
-#include "toolkit/controls/accessibility.h"
+#include "toolkit/qt/accessibility.h"
 
-#include "toolkit/controls/form.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/controls/speed_button.h"
 #include "toolkit/qt/control_surface.h"
+#include "toolkit/qt/form_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,7 +43,7 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
         if (dynamic_cast<TImage*>(&surface->control()))
             return new QAccessibleWidget(surface, QAccessible::Graphic);
     }
-    if (auto* form = qobject_cast<TForm*>(object))
+    if (auto* form = qobject_cast<FormWidget*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);  // named by its caption
     return nullptr;
 }

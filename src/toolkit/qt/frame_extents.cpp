@@ -1,4 +1,4 @@
-#include "toolkit/controls/frame_extents.h"
+#include "toolkit/qt/frame_extents.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "toolkit/controls/font_mapping.h"
+#include "toolkit/qt/font_mapping.h"
 
 #include <QFontMetrics>
 

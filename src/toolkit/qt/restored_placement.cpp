@@ -1,6 +1,6 @@
-#include "toolkit/controls/restored_placement.h"
+#include "toolkit/qt/restored_placement.h"
 
-#include "toolkit/controls/frame_extents.h"
+#include "toolkit/qt/frame_extents.h"
 
 #include <QWidget>
 #include <QWindow>
