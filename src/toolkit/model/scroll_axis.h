@@ -4,6 +4,10 @@
 
 namespace tcm::toolkit {
 
+// What the user asks of a scroll bar: a line or a page either way, the
+// thumb's place (where it was dropped), or either end.
+enum class ScrollRequest { LineBack, LineForward, PageBack, PageForward, Thumb, Start, End };
+
 // One direction of a scrolling window's content plane: its range, the
 // position shown at the visible area's near edge, and whether its bar shows.
 class ScrollAxis {
@@ -26,6 +30,11 @@ public:
     // Moves to `position`, clamped to 0 ... the greatest position for the
     // visible extent, and returns how far the content moves (old - new).
     int scrollTo(int position, int visible);
+    // The position `request` asks for, before clamping, from the current
+    // one: a line is `increment` pixels, a page the visible extent, the
+    // thumb's place is `thumb`, the ends are 0 and the greatest position.
+    // Each platform reports its bar's input through this.
+    int requestedPosition(ScrollRequest request, int thumb, int visible) const;
 
 private:
     Axis axis_;

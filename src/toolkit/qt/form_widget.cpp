@@ -35,7 +35,8 @@ private:
 };
 
 FormWidget::FormWidget(TForm& form, native::FormEvents& events)
-    : events_(events),
+    : form_(form),
+      events_(events),
       client_(new FormClient(*this, form)),
       horz_(createWindowScrollBar(Axis::Horizontal, *this)),
       vert_(createWindowScrollBar(Axis::Vertical, *this)),
@@ -46,8 +47,7 @@ FormWidget::FormWidget(TForm& form, native::FormEvents& events)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
-        connect(&scrollBar(axis), &QScrollBar::valueChanged, this,
-                [this, axis](int value) { events_.scrollRequested(axis, value); });
+        connect(&scrollBar(axis), &QScrollBar::actionTriggered, this, [this, axis](int action) { barInput(axis, action); });
 }
 
 FormWidget::~FormWidget()
@@ -209,6 +209,44 @@ TControl* FormWidget::focusedControl() const
         if (TControl* control = asControl(w))
             return control;
     return nullptr;
+}
+
+// Every move of a bar by the user (arrows, track, thumb released, keys, the
+// wheel over it) comes as an action before the bar takes its new value; the
+// window decides the position, and the bar is put there without reporting.
+void FormWidget::barInput(Axis axis, int action)
+{
+    ScrollRequest request;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        request = ScrollRequest::LineBack;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        request = ScrollRequest::LineForward;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        request = ScrollRequest::PageBack;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        request = ScrollRequest::PageForward;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        request = ScrollRequest::Start;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        request = ScrollRequest::End;
+        break;
+    case QAbstractSlider::SliderMove:
+        request = ScrollRequest::Thumb;
+        break;
+    default:
+        return;
+    }
+    const bool across = axis == Axis::Horizontal;
+    const ScrollAxis& shared = across ? form_.HorzScrollBar() : form_.VertScrollBar();
+    const int position = shared.requestedPosition(request, scrollBar(axis).sliderPosition(),
+                                                  across ? client_->width() : client_->height());
+    events_.scrollRequested(axis, position);
 }
 
 void FormWidget::focusFirstTabStop()

@@ -71,7 +71,10 @@ protected:
 
 private:
     void focusFirstTabStop();
+    // The user's input on the bar of `axis` (a QAbstractSlider::SliderAction).
+    void barInput(Axis axis, int action);
 
+    TForm& form_;
     native::FormEvents& events_;
     FormClient* client_;
     QScrollBar* horz_;
