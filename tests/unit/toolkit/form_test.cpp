@@ -4,6 +4,7 @@
 // and scaling the stored layout for the display.
 
 #include "toolkit/controls/form.h"
+#include "toolkit/controls/image.h"
 #include "toolkit/native/window_factory.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +73,34 @@ public:
     int screenPpi = 96;
 };
 
+class PlainWindow : public native::ControlWindow {
+public:
+    explicit PlainWindow(TContainer& parent, Bounds b = {}) : parent_(parent), bounds_(b) {}
+    Bounds bounds() const override { return bounds_; }
+    void setBounds(Bounds b) override { bounds_ = b; }
+    void setVisible(bool) override {}
+    void invalidate() override {}
+    void setOpaque(bool) override {}
+    std::vector<TControl*> childControls() const override { return children; }
+    void giveUpFocus() override {}
+    TContainer* parentContainer() const override { return &parent_; }
+    void setName(std::string_view) override {}
+    void setAccessibleText(std::string_view, std::string_view) override {}
+
+    std::vector<TControl*> children;
+
+private:
+    TContainer& parent_;
+    Bounds bounds_;
+};
+
 class RecordingFactory : public native::WindowFactory {
 public:
     std::unique_ptr<native::ControlWindow> createPanelWindow(TPanel&, TContainer&) override { throw std::logic_error("no panels"); }
-    std::unique_ptr<native::ControlWindow> createGraphicWindow(TControl&, TContainer&) override { throw std::logic_error("no graphics"); }
+    std::unique_ptr<native::ControlWindow> createGraphicWindow(TControl&, TContainer& parent) override
+    {
+        return std::make_unique<PlainWindow>(parent);
+    }
     native::TextBoxWindow createTextBoxWindow(TMemo&, TContainer&) override { throw std::logic_error("no text boxes"); }
     std::unique_ptr<native::FormWindow> createFormWindow(TForm& form, native::FormEvents& events) override
     {
@@ -85,27 +110,24 @@ public:
     }
 };
 
-class PlainWindow : public native::ControlWindow {
-public:
-    PlainWindow(TContainer& parent, Bounds b) : parent_(parent), bounds_(b) {}
-    Bounds bounds() const override { return bounds_; }
-    void setBounds(Bounds b) override { bounds_ = b; }
-    void setVisible(bool) override {}
-    void invalidate() override {}
-    void setOpaque(bool) override {}
-    std::vector<TControl*> childControls() const override { return {}; }
-    void giveUpFocus() override {}
-    TContainer* parentContainer() const override { return &parent_; }
-    void setName(std::string_view) override {}
-    void setAccessibleText(std::string_view, std::string_view) override {}
-
-private:
-    TContainer& parent_;
-    Bounds bounds_;
-};
-
 struct TPlainControl : TControl {
     TPlainControl(TContainer& parent, Bounds b) : TControl(std::make_unique<PlainWindow>(parent, b), Kind::Windowed) {}
+    std::vector<TControl*>& children() { return static_cast<PlainWindow&>(window()).children; }
+};
+
+// A control that holds others, as a panel does.
+struct TBox : TPlainControl, TContainer {
+    using TPlainControl::TPlainControl;
+    void realign() override {}
+};
+
+// A picture that counts the times its control is about to be painted first.
+struct CountingPicture : TGraphic {
+    int width() const override { return 10; }
+    int height() const override { return 10; }
+    void draw(Canvas&, Bounds, Bounds) override {}
+    void prepareDraw() override { ++prepared; }
+    int prepared = 0;
 };
 
 // A window whose client area is 100 x 100 pixels (bars 10 thick) with one
@@ -221,6 +243,46 @@ TEST_F(FormTest, LoadingScalesTheFontAndLayoutForTheDisplay)
         EXPECT_EQ(window().fontHeight, c.fontHeight) << c.what;
         EXPECT_EQ(control->bounds(), c.bounds) << c.what;
         EXPECT_EQ(form->textHeight(), c.storedTextHeight > 0 ? c.measured : 0) << c.what;
+    }
+}
+
+// The pictures the first frame shows start their slow work when the window
+// is first shown: those shown, on shown parents, within the largest client
+// area the screen allows (200 x 100 here), and no other.
+TEST_F(FormTest, FirstShowingPreparesThePicturesTheFirstFrameCanShow)
+{
+    const struct {
+        const char* what;
+        bool boxShown, imageShown;
+        Bounds box, image;  // the box in the client area, the picture in the box
+        int prepared;
+    } cases[] = {
+        {"in view", true, true, {0, 0, 300, 300}, {10, 10, 20, 20}, 1},
+        {"partly in view", true, true, {0, 0, 300, 300}, {190, 90, 20, 20}, 1},
+        {"hidden", true, false, {0, 0, 300, 300}, {10, 10, 20, 20}, 0},
+        {"on a hidden parent", false, true, {0, 0, 300, 300}, {10, 10, 20, 20}, 0},
+        {"right of the largest area", true, true, {0, 0, 300, 300}, {200, 10, 20, 20}, 0},
+        {"below it, by its parent's place", true, true, {0, 60, 300, 300}, {10, 40, 20, 20}, 0},
+        {"scrolled out above and left", true, true, {-100, -100, 300, 300}, {50, 50, 20, 20}, 0},
+        {"scrolled into view", true, true, {-100, -100, 300, 300}, {90, 90, 20, 20}, 1},
+    };
+    for (const auto& c : cases) {
+        control.reset();
+        form = std::make_unique<TForm>();
+        auto box = std::make_unique<TBox>(form->contentPlane(), c.box);
+        TImage image(*box);
+        auto picture = std::make_unique<CountingPicture>();
+        CountingPicture& counted = *picture;
+        image.setPicture(std::move(picture));
+        image.setBounds(c.image);
+        box->children() = {&image};
+        window().children = {box.get()};
+        image.SetVisible(c.imageShown);
+        box->SetVisible(c.boxShown);
+        window().events.firstShown({200, 100});
+        EXPECT_EQ(counted.prepared, c.prepared) << c.what;
+        window().children.clear();
+        box->children().clear();
     }
 }
 
